@@ -34,7 +34,8 @@ function(orlaine_test name dir)
     ORLAINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ORLAINE_CONTENT_DIR="${ORLAINE_CONTENT_DIR}"
     ORLAINE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  if(TARGET content)
+  # Game and scenario tests read the built content; engine tests make their own fixtures.
+  if(TARGET content AND NOT dir MATCHES "^tests/engine")
     add_dependencies(${name} content)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

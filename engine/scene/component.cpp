@@ -1,0 +1,45 @@
+#include "engine/scene/component.h"
+
+#include "engine/scene/node.h"
+
+namespace eng {
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && IsAlive() && node_ && node_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!node_ || !IsAlive() || !node_->activeInHierarchy()) return;
+  if (enabled) Activate();
+  else Deactivate();
+}
+
+void Component::Activate() {
+  if (!IsAlive()) return;
+  if (!awoken_) {
+    awoken_ = true;
+    Awake();
+  }
+  if (enabled_ && !live_ && IsAlive() && node_->activeInHierarchy()) {
+    live_ = true;
+    OnEnable();
+  }
+}
+
+void Component::Deactivate() {
+  if (live_) {
+    live_ = false;
+    OnDisable();
+  }
+}
+
+void Component::RunStartIfNeeded() {
+  if (!started_ && live_ && IsAlive()) {
+    started_ = true;
+    Start();
+  }
+}
+
+}  // namespace eng
