@@ -1,0 +1,152 @@
+#include "engine/assets/audio.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/assets/resources.h"
+
+namespace eng {
+namespace {
+
+struct AudioState {
+  std::optional<bool> available;  // unset until Init()
+  uint64_t nextId = 1;
+  uint64_t streamOwner = 0;       // id of the source whose music is in the stream
+};
+
+AudioState& State() {
+  static AudioState state;
+  return state;
+}
+
+}  // namespace
+
+bool Audio::Init() {
+  AudioState& s = State();
+  if (s.available) return *s.available;
+  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (ok && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ok = false;
+  }
+  if (ok) {
+    Mix_Init(MIX_INIT_OGG);
+  } else {
+    SDL_Log("audio: no output device (%s); music is silent", SDL_GetError());
+  }
+  s.available = ok;
+  return ok;
+}
+
+void Audio::Quit() {
+  AudioState& s = State();
+  if (s.available.value_or(false)) {
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  s.available.reset();
+  s.streamOwner = 0;
+}
+
+bool Audio::Available() { return State().available.value_or(false); }
+
+AudioSource::AudioSource() : id_(State().nextId++) {}
+
+AudioSource::~AudioSource() {
+  Stop();
+  FreeMusic();
+}
+
+bool AudioSource::OwnsStream() const { return State().streamOwner == id_; }
+
+void AudioSource::FreeMusic() {
+  if (music_) {
+    if (OwnsStream() && Audio::Available()) Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+}
+
+bool AudioSource::Load(std::string_view path) {
+  Stop();
+  FreeMusic();
+  clip_.clear();
+  file_.clear();
+  if (!Resources::IsSafePath(path)) return false;
+  for (const char* ext : {".ogg", ".wav"}) {
+    std::filesystem::path candidate = Resources::ResourcesDir() / std::filesystem::path(path);
+    candidate += ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) {
+      file_ = candidate.string();
+      break;
+    }
+  }
+  if (file_.empty()) return false;
+  if (Audio::Available()) {
+    music_ = Mix_LoadMUS(file_.c_str());
+    if (!music_) {
+      SDL_Log("audio: cannot load %s: %s", file_.c_str(), Mix_GetError());
+      file_.clear();
+      return false;
+    }
+  }
+  clip_ = std::string(path);
+  return true;
+}
+
+void AudioSource::Play() {
+  if (clip_.empty()) return;
+  playing_ = true;
+  paused_ = false;
+  State().streamOwner = id_;
+  if (!Audio::Available()) return;
+  if (!music_) music_ = Mix_LoadMUS(file_.c_str());  // loaded before the device opened
+  if (music_) {
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(music_, loop_ ? -1 : 1) != 0) {
+      SDL_Log("audio: cannot play %s: %s", file_.c_str(), Mix_GetError());
+    }
+  }
+}
+
+void AudioSource::Stop() {
+  if (OwnsStream()) {
+    if (Audio::Available()) Mix_HaltMusic();
+    State().streamOwner = 0;
+  }
+  playing_ = false;
+  paused_ = false;
+}
+
+void AudioSource::Pause() {
+  if (!IsPlaying() || paused_) return;
+  paused_ = true;
+  if (Audio::Available()) Mix_PauseMusic();
+}
+
+void AudioSource::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  if (OwnsStream() && Audio::Available()) Mix_ResumeMusic();
+}
+
+void AudioSource::SetLoop(bool loop) {
+  if (loop_ == loop) return;
+  loop_ = loop;
+  // The stream's loop count is fixed when it starts: restart a playing clip so the
+  // change is heard (background music is set up before it plays, so this is rare).
+  if (IsPlaying()) Play();
+}
+
+bool AudioSource::IsPlaying() const {
+  if (!playing_ || paused_ || !OwnsStream()) return false;
+  if (music_ && Audio::Available() && !Mix_PlayingMusic()) return false;
+  return true;
+}
+
+}  // namespace eng
