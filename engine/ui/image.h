@@ -1,0 +1,29 @@
+#pragma once
+// Shows a picture in the node's rect, tinted by the colour: stretched
+// (Simple) or nine-sliced by the picture's borders (Sliced).
+#include <memory>
+
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+class Picture;
+
+class Image : public Graphic {
+ public:
+  enum class Type { Simple, Sliced };
+
+  std::shared_ptr<Picture> sprite;  // null draws a plain rectangle of `color`
+  Type type = Type::Simple;
+  bool preserveAspect = false;  // Simple: fit the picture inside the rect, centred
+  bool fillCenter = true;       // Sliced: draw the middle patch
+
+  // Resizes the rect to the picture's size in pixels (one pixel per layout unit).
+  void SetNativeSize();
+
+  // Simple with preserveAspect: the part of the rect (local space) the picture
+  // covers; otherwise the whole rect.
+  Rect DrawRect() const;
+};
+
+}  // namespace eng

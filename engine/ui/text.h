@@ -1,0 +1,71 @@
+#pragma once
+// A text in the node's rect: font family, size and style, alignment, wrapping,
+// line spacing and rich-text tags (<color=...>, <b>, <i>, <size=N>). The text
+// is rasterized at the on-screen pixel size into a picture with white glyphs
+// (rich-text runs keep their own colours); the renderer multiplies by `color`.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/graphic.h"
+
+namespace eng {
+
+class Picture;
+struct TextLayout;
+
+enum class TextAnchor {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+enum class HorizontalWrapMode { Wrap, Overflow };
+enum class VerticalWrapMode { Truncate, Overflow };
+
+class Text : public Graphic {
+ public:
+  Text();
+  ~Text() override;
+
+  std::string text;
+  std::string fontName = "Noto Sans CJK SC";
+  int fontSize = 14;  // layout units
+  FontStyle fontStyle = FontStyle::Normal;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+  VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+  float lineSpacing = 1.0f;
+  bool supportRichText = true;
+  // How many visible characters are shown (-1: all). Tags are never counted
+  // nor cut, and the layout does not move as characters appear.
+  int visibleCharacters = -1;
+
+  // Width of the text on one line per hard line break (no wrapping), and the
+  // height of the text wrapped at the rect's width; layout units.
+  float preferredWidth() const;
+  float preferredHeight() const;
+  // Visible characters of `text` (tags removed when rich text is on).
+  int characterCount() const;
+
+  // The rasterized text for `pixelsPerUnit` screen pixels per layout unit,
+  // covering RenderedRect(); made again only when the text, font, size, style,
+  // alignment, wrapping, spacing, reveal, rect size or pixel scale changed
+  // (not the colour). Null for an empty text or when no font is available.
+  const Picture* Rendered(float pixelsPerUnit);
+  // Local rect the picture covers: the node's rect, grown where the text
+  // overflows it.
+  Rect RenderedRect() const { return renderedRect_; }
+  // How many times the text was rasterized (benchmarks check the caching).
+  uint64_t rasterizeCount() const { return rasterizeCount_; }
+
+ private:
+  struct CacheKey;
+  std::unique_ptr<CacheKey> key_;
+  std::shared_ptr<Picture> picture_;
+  Rect renderedRect_{};
+  uint64_t rasterizeCount_ = 0;
+};
+
+}  // namespace eng
