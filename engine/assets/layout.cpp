@@ -1,0 +1,194 @@
+#include "engine/assets/layout.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "engine/assets/component_registry.h"
+#include "engine/assets/picture_archive.h"
+#include "engine/assets/resources.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+namespace {
+
+constexpr const char* kNodeKeys[] = {"name", "active", "anchorMin", "anchorMax", "pivot", "pos",
+                                     "size", "scale", "rotation", "z", "components", "children"};
+constexpr int kMaxDepth = 64;
+
+std::shared_ptr<Picture> ResolvePicture(const nlohmann::json& ref, const std::string& where) {
+  if (ref.is_string()) {
+    auto picture = Resources::LoadPicture(ref.get<std::string>());
+    if (!picture) throw LayoutError(where + ": no picture \"" + ref.get<std::string>() + "\"");
+    return picture;
+  }
+  // Thumbnail archives stay open for the run: layouts use a few small ones.
+  static std::map<std::string, std::unique_ptr<PictureArchive>> archives;
+  std::string key = ref["thumb"].get<std::string>();
+  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+  auto& archive = archives[key];
+  if (!archive) archive = PictureArchive::Open(Resources::StreamingAssetsDir() / "thumb" / (key + ".bytes"));
+  auto picture = archive ? archive->Get(ref["name"].get<std::string>()) : nullptr;
+  if (!picture)
+    throw LayoutError(where + ": no picture \"" + ref["name"].get<std::string>() +
+                      "\" in archive \"thumb/" + key + "\"");
+  return picture;
+}
+
+class Builder {
+ public:
+  explicit Builder(LayoutBuild& build) : build_(build) {}
+
+  Node* Build(const nlohmann::json& j, Node& parent, const std::string& path, int depth) {
+    if (depth > kMaxDepth) throw LayoutError(build_.file + ": nodes nested deeper than 64");
+    if (!j.is_object()) throw LayoutError(build_.file + ": \"" + path + "\": a node must be an object");
+    for (const auto& [key, value] : j.items())
+      if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
+                       [&](const char* k) { return key == k; }) == std::end(kNodeKeys))
+        Fail(path, "unknown node field \"" + key + "\"");
+
+    std::string name = path.substr(path.rfind('/') + 1);
+    if (j.contains("name")) {
+      if (!j["name"].is_string()) Fail(path, "\"name\" must be a string");
+      name = j["name"].get<std::string>();
+    }
+    Node* node = parent.CreateChild(name);
+    if (!build_.root) build_.root = node;
+    const std::string here = path.empty() ? name : path;
+
+    auto& rect = node->rect();
+    rect.SetAnchorMin(Vec2Of(j, "anchorMin", here, rect.anchorMin()));
+    rect.SetAnchorMax(Vec2Of(j, "anchorMax", here, rect.anchorMax()));
+    rect.SetPivot(Vec2Of(j, "pivot", here, rect.pivot()));
+    rect.SetSizeDelta(Vec2Of(j, "size", here, rect.sizeDelta()));
+    rect.SetAnchoredPosition(Vec2Of(j, "pos", here, rect.anchoredPosition()));
+    if (j.contains("scale")) {
+      const auto& s = j["scale"];
+      if (s.is_number()) rect.SetLocalScale({s.get<float>(), s.get<float>(), 1});
+      else rect.SetLocalScale({Vec2Of(j, "scale", here, {1, 1}), 1});
+    }
+    if (j.contains("rotation")) rect.SetLocalRotationZ(NumberOf(j, "rotation", here));
+    if (j.contains("z")) {
+      Vec3 p = rect.localPosition();
+      rect.SetLocalPosition({p.x, p.y, NumberOf(j, "z", here)});
+    }
+    if (j.contains("active")) {
+      if (!j["active"].is_boolean()) Fail(here, "\"active\" must be true or false");
+      // The root keeps its flag aside until the whole tree is built.
+      if (node != build_.root) node->SetActive(j["active"].get<bool>());
+    }
+
+    if (j.contains("components")) {
+      const auto& list = j["components"];
+      if (!list.is_array()) Fail(here, "\"components\" must be an array");
+      for (const auto& c : list) AddComponent(*node, c, here);
+    }
+    if (j.contains("children")) {
+      const auto& list = j["children"];
+      if (!list.is_array()) Fail(here, "\"children\" must be an array");
+      for (size_t i = 0; i < list.size(); ++i) {
+        std::string childName = list[i].is_object() && list[i].contains("name") && list[i]["name"].is_string()
+                                    ? list[i]["name"].get<std::string>()
+                                    : "#" + std::to_string(i);
+        Build(list[i], *node, here + "/" + childName, depth + 1);
+      }
+    }
+    return node;
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& path, const std::string& problem) const {
+    throw LayoutError(build_.file + ": node \"" + path + "\": " + problem);
+  }
+
+  float NumberOf(const nlohmann::json& j, const char* key, const std::string& path) const {
+    if (!j[key].is_number()) Fail(path, std::string("\"") + key + "\" must be a number");
+    return j[key].get<float>();
+  }
+
+  Vec2 Vec2Of(const nlohmann::json& j, const char* key, const std::string& path, Vec2 fallback) const {
+    if (!j.contains(key)) return fallback;
+    const auto& v = j[key];
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+      Fail(path, std::string("\"") + key + "\" must be [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+  }
+
+  void AddComponent(Node& node, const nlohmann::json& c, const std::string& path) {
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      Fail(path, "a component must be an object with a \"type\"");
+    const std::string type = c["type"].get<std::string>();
+    if (!ComponentRegistry::Has(type)) Fail(path, "unknown component type \"" + type + "\"");
+    FieldReader fields(c, build_, node, type);
+    auto component = ComponentRegistry::Create(type, fields);
+    if (auto unread = fields.UnreadFields(); !unread.empty())
+      throw LayoutError(fields.Where() + ": unknown field \"" + unread.front() + "\"");
+    node.AttachComponent(std::move(component));
+  }
+
+  LayoutBuild& build_;
+};
+
+Node* BuildTree(const LayoutTemplate& layout, Node& parent) {
+  LayoutBuild build;
+  build.file = layout.path;
+  build.pictures = ResolvePicture;
+  Builder builder(build);
+  Node* root = nullptr;
+  try {
+    // Built inactive, so that nothing wakes before references are resolved.
+    Node* holder = parent.CreateChild("(building)");
+    holder->SetActive(false);
+    root = builder.Build(layout.root, *holder, layout.name, 0);
+    root->SetName(layout.name + "(Clone)");
+    for (auto& resolve : build.deferred) resolve();
+    const bool active = !layout.root.contains("active") || layout.root["active"].get<bool>();
+    root->SetActive(active);
+    root->SetParent(&parent, false);
+    parent.scene().Destroy(holder);
+    return root;
+  } catch (...) {
+    if (build.root) build.root->SetParent(&parent, false);
+    if (build.root) parent.scene().Destroy(build.root);
+    if (Node* holder = parent.FindChild("(building)")) parent.scene().Destroy(holder);
+    throw;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const LayoutTemplate> Layouts::Parse(std::string_view text, std::string file) {
+  auto layout = std::make_shared<LayoutTemplate>();
+  layout->path = std::move(file);
+  try {
+    layout->root = nlohmann::json::parse(text.begin(), text.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    throw LayoutError(layout->path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " +
+                      e.what());
+  }
+  if (!layout->root.is_object()) throw LayoutError(layout->path + ": the root must be a node object");
+  layout->name = layout->path.substr(layout->path.rfind('/') + 1);
+  if (const size_t dot = layout->name.find('.'); dot != std::string::npos) layout->name.resize(dot);
+  if (layout->root.contains("name") && layout->root["name"].is_string())
+    layout->name = layout->root["name"].get<std::string>();
+
+  // Build it once into a scratch scene: every field and reference is checked now.
+  Scene scratch;
+  Node* holder = scratch.CreateNode("check");
+  holder->SetActive(false);
+  BuildTree(*layout, *holder);
+  return layout;
+}
+
+std::shared_ptr<const LayoutTemplate> Layouts::Load(std::string_view resourcePath) {
+  auto text = Resources::LoadLayoutText(resourcePath);
+  if (!text) throw LayoutError(std::string(resourcePath) + ": no such layout");
+  return Parse(*text, std::string(resourcePath));
+}
+
+Node* Layouts::Instantiate(const LayoutTemplate& layout, Node& parent) {
+  return BuildTree(layout, parent);
+}
+
+}  // namespace eng

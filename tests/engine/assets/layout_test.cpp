@@ -1,0 +1,98 @@
+#include "engine/assets/layout.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/component_registry.h"
+#include "engine/scene/scene.h"
+
+using namespace eng;
+
+namespace {
+
+struct Probe : Component {
+  float speed = 1;
+  std::string label;
+  Color tint;
+  Node* target = nullptr;
+  bool targetKnownAtAwake = false;
+  enum class Mode { Off, On } mode = Mode::Off;
+  void Awake() override { targetKnownAtAwake = target != nullptr; }
+};
+
+class LayoutTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ComponentRegistry::Register<Probe>("Probe", [](Probe& p, FieldReader& f) {
+      f.Float("speed", p.speed);
+      f.String("label", p.label);
+      f.Color("tint", p.tint);
+      f.NodeRef("target", p.target);
+      f.Enum("mode", p.mode, {{"Off", Probe::Mode::Off}, {"On", Probe::Mode::On}});
+    });
+  }
+  Scene scene;
+  Node* parent = scene.CreateNode("Parent");
+};
+
+constexpr const char* kGood = R"({
+  "name": "Item",
+  "size": [200, 50],
+  "components": [{"type": "Probe", "speed": 2.5, "label": "hi", "tint": "#FF000080",
+                  "target": "Body/Label", "mode": "On"}],
+  "children": [
+    {"name": "Body", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
+     "children": [{"name": "Label", "active": false, "pos": [3, 4]}]}
+  ]
+})";
+
+TEST_F(LayoutTest, InstantiatesNamedCloneWithFieldsAndResolvedReferences) {
+  auto layout = Layouts::Parse(kGood, "Prefabs/Item");
+  Node* a = Layouts::Instantiate(*layout, *parent);
+  Node* b = Layouts::Instantiate(*layout, *parent);
+  EXPECT_EQ(a->name(), "Item(Clone)");
+  EXPECT_EQ(parent->childCount(), 2u);
+  EXPECT_EQ(parent->child(1), b);
+
+  auto* probe = a->GetComponent<Probe>();
+  ASSERT_NE(probe, nullptr);
+  EXPECT_FLOAT_EQ(probe->speed, 2.5f);
+  EXPECT_EQ(probe->label, "hi");
+  EXPECT_NEAR(probe->tint.a, 128 / 255.0f, 1e-6);
+  EXPECT_EQ(probe->mode, Probe::Mode::On);
+  EXPECT_EQ(probe->target, a->Find("Body/Label"));
+  EXPECT_TRUE(probe->targetKnownAtAwake);
+  EXPECT_FALSE(a->Find("Body/Label")->activeSelf());
+  EXPECT_FLOAT_EQ(a->Find("Body")->rect().rect().width, 200);  // stretched to the parent
+  EXPECT_NE(b->GetComponent<Probe>()->target, probe->target);   // each copy points into itself
+}
+
+TEST_F(LayoutTest, MalformedLayoutsGiveOneClearErrorNamingFileAndPlace) {
+  struct Case { const char* text; const char* expected; };
+  const Case cases[] = {
+      {R"({"name": "X", "children": [)", "Panel/Broken: not valid JSON"},
+      {R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "Nope"}]}]})",
+       "Panel/Broken: node \"X/Y\": unknown component type \"Nope\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "speed": "fast"}]})",
+       "Panel/Broken: node \"X\": component Probe: field \"speed\": expected a number"},
+      {R"({"name": "X", "components": [{"type": "Probe", "sped": 1}]})",
+       "component Probe: unknown field \"sped\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "target": "Missing"}]})",
+       "field \"target\": no node at \"Missing\""},
+      {R"({"name": "X", "pos": [1]})", "node \"X\": \"pos\" must be [x, y]"},
+      {R"({"name": "X", "colour": 1})", "unknown node field \"colour\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      Layouts::Parse(c.text, "Panel/Broken");
+      ADD_FAILURE() << "no error";
+    } catch (const LayoutError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+    }
+  }
+  // Nothing of a failed load lingers, and the next load works.
+  EXPECT_EQ(parent->childCount(), 0u);
+  EXPECT_NO_THROW(Layouts::Instantiate(*Layouts::Parse(kGood, "Prefabs/Item"), *parent));
+}
+
+}  // namespace
