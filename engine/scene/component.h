@@ -7,6 +7,7 @@
 //   Update, LateUpdate  every frame
 //   OnDisable when it stops being active and enabled
 //   OnDestroy when it is released (end of the frame it was destroyed in)
+//   OnApplicationFocus when the application loses or regains focus
 #include <string_view>
 
 #include "engine/scene/object.h"
@@ -33,6 +34,7 @@ class Component : public Object {
   virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
 
   // Called by the frame loop before the first Update.
   void RunStartIfNeeded();

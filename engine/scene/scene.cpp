@@ -94,6 +94,13 @@ void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
   Collect(*root_, out);
 }
 
+void Scene::BroadcastApplicationFocus(bool hasFocus) {
+  std::vector<Component*> components;
+  CollectActiveComponents(components);
+  for (Component* c : components)
+    if (c->IsAlive() && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+}
+
 void Destroy(Component* component) {
   if (component) component->node().scene().Destroy(component);
 }

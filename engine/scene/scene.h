@@ -36,6 +36,9 @@ class Scene {
   void ReleaseDestroyed();
   bool HasPendingReleases() const { return !deadNodes_.empty() || !deadComponents_.empty(); }
 
+  // Tells every active component that the application lost or regained focus.
+  void BroadcastApplicationFocus(bool hasFocus);
+
   // Every component that is active and enabled, in tree order (reuses `out`).
   void CollectActiveComponents(std::vector<Component*>& out) const;
 
