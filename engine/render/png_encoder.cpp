@@ -1,0 +1,63 @@
+#include "engine/render/png_encoder.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/assets/picture.h"
+
+namespace eng {
+namespace {
+
+// An SDL_RWops that appends everything written to a string.
+Sint64 SizeOf(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
+Sint64 Seek(SDL_RWops*, Sint64, int) { return -1; }
+size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
+size_t Write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
+  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
+  out->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+int Close(SDL_RWops* rw) {
+  SDL_FreeRW(rw);
+  return 0;
+}
+
+SDL_RWops* StringWriter(std::string& out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->size = SizeOf;
+  rw->seek = Seek;
+  rw->read = Read;
+  rw->write = Write;
+  rw->close = Close;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &out;
+  return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodePng(const Picture& picture, PngChannels channels) {
+  if (!picture.Valid()) return std::nullopt;
+  SDL_Surface* source = picture.Surface();
+  SDL_Surface* converted = nullptr;
+  if (channels == PngChannels::Rgb) {
+    converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
+    if (!converted) {
+      SDL_Log("png: cannot convert %s to RGB: %s", picture.Name().c_str(), SDL_GetError());
+      return std::nullopt;
+    }
+    source = converted;
+  }
+  std::string bytes;
+  SDL_RWops* rw = StringWriter(bytes);
+  const int rc = rw ? IMG_SavePNG_RW(source, rw, 1) : -1;
+  if (converted) SDL_FreeSurface(converted);
+  if (rc != 0 || bytes.empty()) {
+    SDL_Log("png: cannot encode %s: %s", picture.Name().c_str(), SDL_GetError());
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace eng
