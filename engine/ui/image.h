@@ -3,6 +3,7 @@
 // (Simple) or nine-sliced by the picture's borders (Sliced).
 #include <memory>
 
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/graphic.h"
 
 namespace eng {
@@ -15,7 +16,7 @@ class Image : public Graphic {
 
   std::shared_ptr<Picture> sprite;  // null draws a plain rectangle of `color`
   Type type = Type::Simple;
-  bool preserveAspect = false;  // Simple: fit the picture inside the rect, centred
+  bool preserveAspect = false;  // Simple: fit the picture inside the rect, placed by the pivot
   bool fillCenter = true;       // Sliced: draw the middle patch
 
   // Resizes the rect to the picture's size in pixels (one pixel per layout unit).

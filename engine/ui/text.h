@@ -62,7 +62,12 @@ class Text : public Graphic {
 
  private:
   struct CacheKey;
+  CacheKey MakeKey(float pixelsPerUnit) const;
   std::unique_ptr<CacheKey> key_;
+  mutable std::unique_ptr<CacheKey> measuredKey_;
+  mutable float measuredWidth_ = 0, measuredHeight_ = 0;
+  mutable int measuredChars_ = 0;
+  void Measure() const;
   std::shared_ptr<Picture> picture_;
   Rect renderedRect_{};
   uint64_t rasterizeCount_ = 0;

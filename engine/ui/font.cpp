@@ -1,0 +1,151 @@
+#include "engine/ui/font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+namespace eng {
+
+namespace {
+
+struct FaceChoice {
+  std::string file;
+  int index = 0;
+  bool synthBold = false;
+  bool synthItalic = false;
+};
+
+std::map<std::tuple<std::string, bool, bool>, FaceChoice>& FaceCache() {
+  static std::map<std::tuple<std::string, bool, bool>, FaceChoice> cache;
+  return cache;
+}
+
+using FontKey = std::tuple<std::string, int, bool, bool>;
+std::map<FontKey, std::shared_ptr<Font>>& FontCache() {
+  static std::map<FontKey, std::shared_ptr<Font>> cache;
+  return cache;
+}
+// Window resizes change the pixel sizes; the cache is emptied past this.
+constexpr size_t kMaxCachedFonts = 96;
+
+bool EnsureTtf() {
+  if (TTF_WasInit()) return true;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "font: TTF_Init failed: %s\n", TTF_GetError());
+    return false;
+  }
+  return true;
+}
+
+FaceChoice Lookup(const std::string& family, bool bold, bool italic) {
+  FaceChoice out;
+  if (!FcInit()) return out;
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  if (match) {
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+      out.file = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(match, FC_INDEX, 0, &out.index);
+    FcChar8* style = nullptr;
+    std::string styleName;
+    if (FcPatternGetString(match, FC_STYLE, 0, &style) == FcResultMatch && style)
+      styleName = reinterpret_cast<const char*>(style);
+    const bool faceBold = styleName.find("Bold") != std::string::npos ||
+                          styleName.find("Black") != std::string::npos ||
+                          styleName.find("Heavy") != std::string::npos;
+    const bool faceItalic = styleName.find("Italic") != std::string::npos ||
+                            styleName.find("Oblique") != std::string::npos;
+    out.synthBold = bold && !faceBold;
+    out.synthItalic = italic && !faceItalic;
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return out;
+}
+
+const FaceChoice& Choose(std::string_view family, bool bold, bool italic) {
+  auto key = std::make_tuple(std::string(family), bold, italic);
+  auto& cache = FaceCache();
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, Lookup(std::get<0>(key), bold, italic)).first;
+  return it->second;
+}
+
+}  // namespace
+
+std::string Font::FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
+                           bool& synthBold, bool& synthItalic) {
+  const FaceChoice& c = Choose(family, bold, italic);
+  faceIndex = c.index;
+  synthBold = c.synthBold;
+  synthItalic = c.synthItalic;
+  return c.file;
+}
+
+std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bold, bool italic) {
+  pixelSize = std::clamp(pixelSize, 1, 1024);
+  FontKey key{std::string(family), pixelSize, bold, italic};
+  auto& cache = FontCache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (!EnsureTtf()) return nullptr;
+  const FaceChoice& face = Choose(family, bold, italic);
+  std::shared_ptr<Font> font;
+  if (!face.file.empty()) {
+    if (TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index)) {
+      int style = TTF_STYLE_NORMAL;
+      if (face.synthBold) style |= TTF_STYLE_BOLD;
+      if (face.synthItalic) style |= TTF_STYLE_ITALIC;
+      TTF_SetFontStyle(f, style);
+      font.reset(new Font(f, pixelSize));
+    } else {
+      std::fprintf(stderr, "font: cannot open %s: %s\n", face.file.c_str(), TTF_GetError());
+    }
+  }
+  if (cache.size() >= kMaxCachedFonts) cache.clear();
+  cache.emplace(std::move(key), font);  // a failure is remembered too
+  return font;
+}
+
+void Font::ClearCache() { FontCache().clear(); }
+
+Font::Font(_TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
+  ascent_ = TTF_FontAscent(font_);
+  lineSkip_ = TTF_FontLineSkip(font_);
+}
+
+Font::~Font() {
+  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
+}
+
+int Font::Measure(std::string_view utf8) const {
+  if (utf8.empty()) return 0;
+  std::string s(utf8);
+  int w = 0, h = 0;
+  if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+SDL_Surface* Font::Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
+                          unsigned char a) const {
+  if (utf8.empty()) return nullptr;
+  std::string s(utf8);
+  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{r, g, b, a});
+  if (!glyphs) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(glyphs);
+  return rgba;
+}
+
+}  // namespace eng

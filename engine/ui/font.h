@@ -1,0 +1,48 @@
+#pragma once
+// Fonts by family name: fontconfig finds the installed face (bold and italic
+// faces where they exist, synthesized styles otherwise) and SDL_ttf opens it
+// at a pixel size. Opened fonts are cached by (family, size, style).
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct _TTF_Font;
+struct SDL_Surface;
+
+namespace eng {
+
+class Font {
+ public:
+  // The font of `family` at `pixelSize` pixels per em, or null when nothing
+  // usable is installed. Sizes are clamped to 1..1024.
+  static std::shared_ptr<Font> Get(std::string_view family, int pixelSize, bool bold, bool italic);
+  // Closes every cached font (fonts in use stay open until released).
+  static void ClearCache();
+
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int pixelSize() const { return pixelSize_; }
+  int ascent() const { return ascent_; }
+  int lineSkip() const { return lineSkip_; }
+  // Advance width of the UTF-8 text in pixels.
+  int Measure(std::string_view utf8) const;
+  // White (or `argb`-coloured) anti-aliased glyphs on transparent pixels,
+  // SDL_PIXELFORMAT_RGBA32; null for an empty text. The caller frees it.
+  SDL_Surface* Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
+                      unsigned char a) const;
+
+  // Face file chosen for the family and style; empty when none.
+  static std::string FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
+                              bool& synthBold, bool& synthItalic);
+
+ private:
+  Font(_TTF_Font* font, int pixelSize);
+  _TTF_Font* font_;
+  int pixelSize_;
+  int ascent_ = 0;
+  int lineSkip_ = 0;
+};
+
+}  // namespace eng
