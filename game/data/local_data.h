@@ -19,6 +19,8 @@ inline constexpr std::string_view kLocalDataLibrary =
 
 struct LocalData {
   std::int32_t SaveNameID = 0;  // the number in the file name
+
+  bool operator==(const LocalData&) const = default;
 };
 
 // One saved doll.
