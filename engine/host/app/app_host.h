@@ -1,0 +1,110 @@
+#pragma once
+// The desktop application host: SDL set-up, the window (or a headless
+// off-screen target), the scene with its event system and frame loop, and the
+// translation of SDL's events into the engine's (pointer in screen pixels with
+// y up, keys by name, text input, focus, quit, resize, F11 fullscreen).
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_pass.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+
+namespace eng {
+
+class Clock;
+class EventSystem;
+class FrameLoop;
+class Picture;
+
+struct AppOptions {
+  bool headless = false;  // software renderer into an off-screen surface, no window
+  int width = 1280;       // window size in points (headless: pixels)
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Fixed 1/60 s frames instead of the real clock (headless runs and scripts).
+  bool virtualClock = false;
+  std::string title = "Orlaine";
+  Color background{0, 0, 0, 1};
+};
+
+class AppHost {
+ public:
+  explicit AppHost(AppOptions options);
+  ~AppHost();
+  AppHost(const AppHost&) = delete;
+  AppHost& operator=(const AppHost&) = delete;
+
+  // Starts SDL and opens the window or the off-screen target; false (with a
+  // message in error()) when that cannot be done.
+  bool Init();
+  const std::string& error() const { return error_; }
+  const AppOptions& options() const { return options_; }
+
+  Scene& scene() { return *scene_; }
+  EventSystem& events() { return *events_; }
+  FrameLoop& loop() { return *loop_; }
+  Renderer& renderer() { return *renderer_; }
+  DrawPass& drawPass() { return drawPass_; }
+  bool headless() const { return options_.headless; }
+
+  // Runs frames until a quit is requested; the exit status.
+  int Run();
+  // One frame: input, update, ..., render, end of frame.
+  void Tick();
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Focus lost (false) and regained (true): the listeners run, then every
+  // active component hears OnApplicationFocus. Repeats of the same state are
+  // dropped. Scripts and tests call it directly.
+  void SetFocus(bool hasFocus);
+  bool hasFocus() const { return hasFocus_; }
+  std::vector<std::function<void(bool)>> focusListeners;
+  // Run at the end of every frame (the game flushes its preferences) and once
+  // more when the host shuts down.
+  std::vector<std::function<void()>> endOfFrameListeners;
+
+  // Window: fullscreen on the desktop's resolution, or back to the window.
+  void SetFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  // Resizes the window (points) or the off-screen target (pixels).
+  void Resize(int width, int height);
+
+  // The current scene drawn at the screen's size and read back.
+  std::shared_ptr<Picture> Capture();
+
+  // Translates one SDL event (PumpEvents feeds every queued one through here).
+  void HandleEvent(const SDL_Event& event);
+  void PumpEvents();
+
+ private:
+  void UpdateScreenMetrics();
+  Vec2 ToScreen(int x, int y) const;
+  void SyncTextInput();
+  void Render();
+  void EndOfFrame();
+
+  AppOptions options_;
+  std::string error_;
+  bool sdlStarted_ = false;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Scene> scene_;
+  std::unique_ptr<EventSystem> events_;
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<FrameLoop> loop_;
+  DrawPass drawPass_;
+  bool quitRequested_ = false;
+  bool hasFocus_ = true;
+  bool fullscreen_ = false;
+  bool textInputOn_ = false;
+  bool limitFrameRate_ = false;
+};
+
+}  // namespace eng
