@@ -13,6 +13,12 @@ bool Graphic::IsRaycastHit(Vec2 screenPoint, const Camera* camera) const {
   return node().rect().rect().Contains(local);
 }
 
+Color Graphic::DrawColor() const {
+  Color c = color * crossFadeColor;
+  c.a *= EffectiveAlpha();
+  return c;
+}
+
 float Graphic::EffectiveAlpha() const { return CanvasGroup::AlphaFor(node()); }
 
 }  // namespace eng

@@ -19,6 +19,13 @@ class Graphic : public Component {
   // groups are the raycaster's business, not this test's.
   virtual bool IsRaycastHit(Vec2 screenPoint, const Camera* camera) const;
 
+  // Tint that transitions (a button's colour states) lay over `color`
+  // without touching it; game code owns `color`.
+  Color crossFadeColor = Color::White();
+
+  // What to draw with: color x crossFadeColor, alpha x EffectiveAlpha().
+  Color DrawColor() const;
+
   // Product of the alphas of the enabled canvas groups on this node and its
   // ancestors, stopping after a group that ignores its parents.
   float EffectiveAlpha() const;
