@@ -16,7 +16,7 @@ Picture::~Picture() {
 
 std::shared_ptr<Picture> Picture::FromPngBytes(std::string_view bytes, std::string name) {
   PngHeader header;
-  if (!CheckPng(bytes, &header)) return nullptr;
+  if (bytes.size() > size_t(INT32_MAX) || !CheckPng(bytes, &header)) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
   if (!rw) return nullptr;
   // IMG_LoadPNG_RW returns null on any decode error (bad zlib stream, short data).

@@ -73,6 +73,7 @@ void Resources::SetContentRoot(fs::path root) {
   std::lock_guard lock(s.mutex);
   if (root.empty()) {
     s.overrideRoot.reset();
+    s.foundRoot.reset();  // look again: the content may have appeared since
   } else {
     s.overrideRoot = std::move(root);
   }

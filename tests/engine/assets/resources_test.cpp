@@ -113,12 +113,14 @@ TEST_F(ResourcesTest, LoadPictureAppliesItsSidecar) {
 }
 
 TEST(ResourcesDefaultRootTest, FoundNextToTheBuiltBinary) {
+  // Test binaries sit in <build>/tests, the content in <build>/content (made by the
+  // content build; engine tests do not wait for it, so make sure the folder is there).
+  std::filesystem::create_directories(ORLAINE_CONTENT_DIR);
   Resources::SetContentRoot({});
-  // Test binaries sit in <build>/tests, the content in <build>/content.
   EXPECT_TRUE(std::filesystem::equivalent(Resources::ContentRoot(), ORLAINE_CONTENT_DIR))
       << Resources::ContentRoot();
-  EXPECT_TRUE(std::filesystem::is_directory(Resources::ResourcesDir()));
-  EXPECT_TRUE(std::filesystem::is_directory(Resources::StreamingAssetsDir()));
+  EXPECT_EQ(Resources::ResourcesDir(), Resources::ContentRoot() / "Resources");
+  EXPECT_EQ(Resources::StreamingAssetsDir(), Resources::ContentRoot() / "StreamingAssets");
 }
 
 }  // namespace
