@@ -11,6 +11,8 @@ namespace orl::nrbf {
 class ByteReader {
  public:
   explicit ByteReader(std::string_view bytes) : bytes_(bytes) {}
+  // The reader only views the bytes: a temporary string would be gone before the reads.
+  explicit ByteReader(std::string&&) = delete;
 
   std::size_t Remaining() const { return bytes_.size() - pos_; }
   std::size_t Position() const { return pos_; }

@@ -42,13 +42,15 @@ TEST(NrbfByteReader, SevenBitLengths) {
       EXPECT_EQ(r.Position(), 0u) << "a failed read consumes nothing";
     }
   }
-  ByteReader r(Hex("05") + "abcde");
+  const std::string five = Hex("05") + "abcde";
+  ByteReader r(five);
   std::string out;
   EXPECT_FALSE(r.ReadString(out, 4)) << "above the limit";
 }
 
 TEST(NrbfByteReader, FixedReadsStopAtTheEnd) {
-  ByteReader r(Hex("01 02 03"));
+  const std::string bytes = Hex("01 02 03");
+  ByteReader r(bytes);
   std::int32_t i = 0;
   std::uint8_t b = 0;
   EXPECT_FALSE(r.ReadI32(i));
