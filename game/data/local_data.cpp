@@ -382,8 +382,8 @@ bool ReadItemList(const Document& doc, const Value& v, std::vector<LocalRoomData
   out.reserve(static_cast<std::size_t>(list.size));
   for (std::int32_t i = 0; i < list.size; ++i) {
     LocalRoomDataItem item;
-    if (!ReadItem(doc, doc.Resolve<ClassObject>(array->elements[static_cast<std::size_t>(i)]), item))
-      return false;
+    const Value& slot = array->elements[static_cast<std::size_t>(i)];
+    if (!ReadItem(doc, doc.Resolve<ClassObject>(slot), item)) return false;
     out.push_back(std::move(item));
   }
   return true;

@@ -8,10 +8,9 @@
 #include <string_view>
 #include <vector>
 
-namespace orl {
+#include "game/data/shared_types.h"
 
-// Room object kinds.
-enum class RoomMoveType : std::int32_t { Body = 1, Bg = 2, Decorate = 3, Chat = 4, Word = 5 };
+namespace orl {
 
 // The code module named in every save file's library record.
 inline constexpr std::string_view kLocalDataLibrary =

@@ -70,7 +70,9 @@ class Decoder {
     return true;
   }
 
-  static bool ValidBinaryType(std::uint8_t b) { return b <= static_cast<std::uint8_t>(BinaryType::PrimitiveArray); }
+  static bool ValidBinaryType(std::uint8_t b) {
+    return b <= static_cast<std::uint8_t>(BinaryType::PrimitiveArray);
+  }
 
   bool ReadPrimitiveType(PrimitiveType& out) {
     std::uint8_t b = 0;
@@ -224,7 +226,8 @@ class Decoder {
     PrimitiveArray array;
     array.type = type;
     array.length = length;
-    const auto size = static_cast<std::size_t>(length) * static_cast<std::size_t>(PrimitiveSize(type));
+    const auto size =
+        static_cast<std::size_t>(length) * static_cast<std::size_t>(PrimitiveSize(type));
     std::string_view raw;
     if (!CountElements(static_cast<std::size_t>(length)) || !in_.ReadBytes(size, raw)) return false;
     array.bytes.assign(raw);

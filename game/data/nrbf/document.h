@@ -23,7 +23,9 @@ struct Value {
   std::int32_t id = 0;                       // Reference
 
   static Value MakeNull() { return {}; }
-  static Value MakePrimitive(PrimitiveType t, std::uint64_t b) { return {Kind::Primitive, t, b, 0}; }
+  static Value MakePrimitive(PrimitiveType t, std::uint64_t b) {
+    return {Kind::Primitive, t, b, 0};
+  }
   static Value MakeReference(std::int32_t target) {
     return {Kind::Reference, PrimitiveType::None, 0, target};
   }

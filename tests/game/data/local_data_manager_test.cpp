@@ -144,7 +144,8 @@ TEST_F(LocalDataManagerTest, NamesCannotEscapeTheDataDirectory) {
       EXPECT_EQ(p->string().rfind((dir_ / "data").string() + "/", 0), 0u) << *p;
     }
   }
-  EXPECT_EQ(manager().Resolve("//BodyDir/BodySave_1.data"), dir_ / "data" / "BodyDir" / "BodySave_1.data");
+  EXPECT_EQ(manager().Resolve("//BodyDir/BodySave_1.data"),
+            dir_ / "data" / "BodyDir" / "BodySave_1.data");
 
   ::testing::internal::CaptureStderr();
   EXPECT_FALSE(manager().SaveData(Doll(1, "out"), "../outside/Doll_"));

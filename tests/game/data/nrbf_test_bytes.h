@@ -29,7 +29,9 @@ inline std::string Hex(std::string_view hex) {
 
 inline std::string I32(std::int32_t v) {
   std::string out;
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+  for (int i = 0; i < 4; ++i) {
+    out.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i)));
+  }
   return out;
 }
 
