@@ -46,11 +46,6 @@ void Uvs(float u0, float v0, float u1, float v1, Vec2 out[4]) {
   out[3] = {u1, v1};
 }
 
-Color WithAlpha(Color c, float alpha) {
-  c.a *= alpha;
-  return c;
-}
-
 }  // namespace
 
 void DrawPass::CollectRootCanvases(const Node& node) {
@@ -141,7 +136,7 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
 void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) {
   const Picture* picture = image.sprite.get();
   if (picture && !picture->Valid()) return;  // pixels released: nothing to show
-  const Color tint = WithAlpha(image.color, image.EffectiveAlpha());
+  const Color tint = image.DrawColor();
   if (tint.a <= 0) return;
   const Rect r = image.DrawRect();
   Vec2 p[4], uv[4];
@@ -174,9 +169,13 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
   }
   const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
   const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
-  const float us[4] = {0, b.left / pw, 1 - b.right / pw, 1};
+  // Inner slice lines sit a hair past the texel edge: the software renderer
+  // truncates texture coordinates to whole texels, and 1 - 1/3 in floats would
+  // land one texel short.
+  constexpr float kBias = 1e-3f;
+  const float us[4] = {0, (b.left + kBias) / pw, (pw - b.right + kBias) / pw, 1};
   // v runs top-down in the picture: the layout's bottom row is the picture's last.
-  const float vs[4] = {1, 1 - b.bottom / ph, b.top / ph, 0};
+  const float vs[4] = {1, (ph - b.bottom + kBias) / ph, (b.top + kBias) / ph, 0};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !image.fillCenter) continue;
@@ -189,7 +188,7 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
 }
 
 void DrawPass::DrawText(Text& text, const Affine& m, Renderer& target) {
-  const Color tint = WithAlpha(text.color, text.EffectiveAlpha());
+  const Color tint = text.DrawColor();
   if (tint.a <= 0 || text.text.empty()) return;
   // Target pixels per layout unit: the glyphs are rasterized at that size.
   const float pixelsPerUnit = std::sqrt(std::fabs(m.Determinant()));

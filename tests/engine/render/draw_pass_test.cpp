@@ -1,0 +1,315 @@
+#include "engine/render/draw_pass.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/renderer.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/text.h"
+#include "tests/engine/render/pixels.h"
+
+namespace eng {
+namespace {
+using test::At;
+using test::Count;
+using test::kBlack;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
+using test::Rgba;
+
+// A 200x100 screen showing one canvas of 200x100 layout units: a node placed at
+// anchored position (x, y) with size (w, h) covers screen pixels
+// [100 + x - w/2, 100 + x + w/2) and, counted from the top, [50 - y - h/2, 50 - y + h/2).
+class DrawPassTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedW_ = Screen::width;
+    savedH_ = Screen::height;
+    Screen::width = 200;
+    Screen::height = 100;
+    canvas_ = AddCanvas("Canvas", 0);
+    target_ = Renderer::Offscreen(200, 100);
+  }
+  void TearDown() override {
+    Screen::width = savedW_;
+    Screen::height = savedH_;
+  }
+
+  Node* AddCanvas(const char* name, int sortingOrder) {
+    Node* n = scene_.CreateNode(name);
+    n->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return n;
+  }
+  Image* AddImage(Node* parent, const char* name, Vec2 pos, Vec2 size, Color color = Color::White(),
+                  std::shared_ptr<Picture> sprite = nullptr) {
+    Node* n = parent->CreateChild(name);
+    n->rect().SetAnchoredPosition(pos);
+    n->rect().SetSizeDelta(size);
+    auto* img = n->AddComponent<Image>();
+    img->color = color;
+    img->sprite = std::move(sprite);
+    return img;
+  }
+  std::shared_ptr<Picture> Frame() {
+    pass_.Draw(scene_, *target_);
+    return target_->ReadPixels();
+  }
+
+  Scene scene_;
+  Node* canvas_ = nullptr;
+  std::unique_ptr<Renderer> target_;
+  DrawPass pass_;
+  int savedW_ = 0, savedH_ = 0;
+};
+
+TEST_F(DrawPassTest, ImagePlacedByItsRectAndTinted) {
+  AddImage(canvas_, "Red", {-50, 0}, {20, 10}, {1, 0, 0, 1});
+  AddImage(canvas_, "Tinted", {50, 20}, {10, 10}, {0, 1, 0, 1}, test::Solid(4, 4, kWhite));
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kRed), 200);
+  EXPECT_EQ(At(*shot, 40, 45), kRed);  // x 40..59, y 45..54
+  EXPECT_EQ(At(*shot, 59, 54), kRed);
+  EXPECT_EQ(At(*shot, 60, 50), kBlack);
+  EXPECT_EQ(Count(*shot, kGreen), 100);
+  EXPECT_EQ(At(*shot, 150, 30), kGreen);  // x 145..154, y 25..34
+  EXPECT_EQ(pass_.lastStats().graphicsDrawn, 2);
+}
+
+TEST_F(DrawPassTest, LaterSiblingsAndHigherSortingOrdersDrawOnTop) {
+  Image* under = AddImage(canvas_, "Under", {0, 0}, {40, 40}, {1, 0, 0, 1});
+  AddImage(canvas_, "Over", {0, 0}, {20, 20}, {0, 1, 0, 1});
+  auto shot = Frame();
+  EXPECT_EQ(At(*shot, 100, 50), kGreen);
+  EXPECT_EQ(At(*shot, 85, 50), kRed);
+
+  under->node().SetAsLastSibling();
+  EXPECT_EQ(At(*Frame(), 100, 50), kRed);
+
+  // A canvas made later but sorted lower goes below; a higher one above.
+  Node* low = AddCanvas("Low", -1);
+  AddImage(low, "Blue", {0, 0}, {200, 100}, {0, 0, 1, 1});
+  EXPECT_EQ(At(*Frame(), 100, 50), kRed);
+  EXPECT_EQ(At(*Frame(), 5, 5), kBlue);
+  low->GetComponent<Canvas>()->sortingOrder = 5;
+  EXPECT_EQ(At(*Frame(), 100, 50), kBlue);
+}
+
+TEST_F(DrawPassTest, HiddenThingsAreNotDrawn) {
+  Image* inactive = AddImage(canvas_, "Inactive", {-60, 0}, {10, 10}, {1, 0, 0, 1});
+  inactive->node().SetActive(false);
+  Image* disabled = AddImage(canvas_, "Disabled", {-30, 0}, {10, 10}, {1, 0, 0, 1});
+  disabled->SetEnabled(false);
+  AddImage(canvas_, "Released", {0, 0}, {10, 10}, {1, 1, 1, 1}, test::Solid(2, 2, kRed));
+  AddImage(canvas_, "Transparent", {30, 0}, {10, 10}, {1, 0, 0, 0});
+  Node* parent = canvas_->CreateChild("Parent");
+  parent->SetActive(false);
+  AddImage(parent, "UnderInactive", {60, 0}, {10, 10}, {1, 0, 0, 1});
+  canvas_->FindChild("Released")->GetComponent<Image>()->sprite->Release();
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kBlack), 200 * 100);
+  EXPECT_EQ(pass_.lastStats().graphicsDrawn, 0);
+}
+
+TEST_F(DrawPassTest, CanvasGroupAlphaMultipliesDownTheTree) {
+  Node* group = canvas_->CreateChild("Group");
+  group->rect().SetSizeDelta({200, 100});
+  group->AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Image* img = AddImage(group, "Half", {0, 0}, {20, 20}, {1, 1, 1, 1});
+  Rgba c = At(*Frame(), 100, 50);
+  EXPECT_NEAR(c.r, 128, 3);
+
+  img->color.a = 0.5f;  // colour alpha and group alpha multiply
+  c = At(*Frame(), 100, 50);
+  EXPECT_NEAR(c.r, 64, 3);
+
+  group->GetComponent<CanvasGroup>()->alpha = 0;
+  EXPECT_EQ(Count(*Frame(), kBlack), 200 * 100);
+}
+
+TEST_F(DrawPassTest, RotationAndScaleOfTheNodeAndItsParents) {
+  Node* turn = canvas_->CreateChild("Turn");
+  turn->rect().SetLocalRotationZ(90);
+  AddImage(turn, "Bar", {0, 0}, {60, 10}, {1, 1, 1, 1});
+  auto shot = Frame();
+  // Turned upright: 10 wide, 60 high around the centre.
+  EXPECT_EQ(At(*shot, 100, 25), kWhite);
+  EXPECT_EQ(At(*shot, 100, 75), kWhite);
+  EXPECT_EQ(At(*shot, 80, 50), kBlack);
+  EXPECT_NEAR(Count(*shot, kWhite), 600, 20);
+
+  turn->rect().SetLocalRotationZ(0);
+  turn->rect().SetLocalScale({2, 0.5f, 1});
+  shot = Frame();
+  EXPECT_NEAR(Count(*shot, kWhite), 120 * 5, 20);
+  EXPECT_EQ(At(*shot, 45, 50), kWhite);
+  EXPECT_EQ(At(*shot, 35, 50), kBlack);
+}
+
+TEST_F(DrawPassTest, RectMaskClipsItsSubtreeAndNestedMasksIntersect) {
+  // A 40x40 viewport at the centre with a 160-wide scrolled content strip.
+  Node* viewport = canvas_->CreateChild("Viewport");
+  viewport->rect().SetSizeDelta({40, 40});
+  viewport->AddComponent<RectMask2D>();
+  Image* content = AddImage(viewport, "Content", {30, 0}, {160, 20}, {1, 0, 0, 1});
+  AddImage(viewport, "FarAway", {100, 0}, {10, 10}, {0, 1, 0, 1});
+  AddImage(canvas_, "Outside", {-90, 0}, {10, 10}, {0, 0, 1, 1});  // not under the mask
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kRed), 40 * 20);
+  EXPECT_EQ(At(*shot, 80, 50), kRed);
+  EXPECT_EQ(At(*shot, 79, 50), kBlack);
+  EXPECT_EQ(At(*shot, 120, 50), kBlack);
+  EXPECT_EQ(Count(*shot, kGreen), 0);
+  EXPECT_EQ(Count(*shot, kBlue), 100);
+
+  // A mask inside the mask, offset to the right: only the overlap shows.
+  Node* inner = content->node().CreateChild("Inner");
+  inner->rect().SetAnchoredPosition({-20, 0});  // centred at screen x 110 (x 100..120)
+  inner->rect().SetSizeDelta({20, 20});
+  inner->AddComponent<RectMask2D>();
+  AddImage(inner, "Wide", {0, 0}, {200, 20}, {0, 1, 0, 1});
+  shot = Frame();
+  EXPECT_EQ(Count(*shot, kGreen), 20 * 20);
+  EXPECT_EQ(At(*shot, 110, 50), kGreen);
+
+  // Disabling the outer mask lets the content out, up to the screen's edge
+  // (x 50..199); the green images lie on top of it.
+  viewport->GetComponent<RectMask2D>()->SetEnabled(false);
+  shot = Frame();
+  EXPECT_EQ(Count(*shot, kRed) + Count(*shot, kGreen), 150 * 20);
+  EXPECT_EQ(At(*shot, 50, 50), kRed);
+  EXPECT_EQ(At(*shot, 198, 50), kGreen);  // FarAway, no longer clipped
+}
+
+TEST_F(DrawPassTest, ContentScrolledFullyOutOfItsMaskIsSkipped) {
+  Node* viewport = canvas_->CreateChild("Viewport");
+  viewport->rect().SetSizeDelta({40, 40});
+  viewport->AddComponent<RectMask2D>();
+  Node* inner = viewport->CreateChild("Inner");
+  inner->rect().SetAnchoredPosition({100, 0});
+  inner->rect().SetSizeDelta({10, 10});
+  inner->AddComponent<RectMask2D>();
+  AddImage(inner, "Gone", {0, 0}, {10, 10}, {1, 0, 0, 1});
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kRed), 0);
+  EXPECT_EQ(pass_.lastStats().graphicsClippedAway, 1);
+}
+
+// 3x3 picture: red corners, green edges, blue centre; borders of one pixel.
+std::shared_ptr<Picture> NinePatch() {
+  const uint32_t r = test::Pack(kRed), g = test::Pack(kGreen), b = test::Pack(kBlue);
+  auto p = Picture::FromPixels(3, 3, {r, g, r, g, b, g, r, g, r}, "nine");
+  p->border = {1, 1, 1, 1};
+  return p;
+}
+
+TEST_F(DrawPassTest, SlicedImageKeepsBordersAndStretchesTheMiddle) {
+  auto pic = NinePatch();
+  Image* img = AddImage(canvas_, "Panel", {0, 0}, {40, 20}, Color::White(), pic);
+  img->type = Image::Type::Sliced;
+  auto shot = Frame();  // covers x 80..119, y 40..59
+  EXPECT_EQ(At(*shot, 80, 40), kRed);
+  EXPECT_EQ(At(*shot, 119, 59), kRed);
+  EXPECT_EQ(At(*shot, 100, 40), kGreen);
+  EXPECT_EQ(At(*shot, 80, 50), kGreen);
+  EXPECT_EQ(At(*shot, 100, 50), kBlue);
+  EXPECT_EQ(Count(*shot, kRed), 4);
+  EXPECT_EQ(Count(*shot, kBlue), 38 * 18);
+
+  img->fillCenter = false;
+  shot = Frame();
+  EXPECT_EQ(Count(*shot, kBlue), 0);
+  EXPECT_EQ(At(*shot, 100, 50), kBlack);
+  EXPECT_EQ(Count(*shot, kGreen), 2 * 38 + 2 * 18);
+
+  // Simple stretches the whole picture instead: the centre colour dominates.
+  img->type = Image::Type::Simple;
+  img->fillCenter = true;
+  shot = Frame();
+  EXPECT_GT(Count(*shot, kBlue, 60), 100);
+  EXPECT_GT(Count(*shot, kRed, 60), 4);
+}
+
+TEST_F(DrawPassTest, SlicedImageSmallerThanItsBordersShrinksThem) {
+  auto pic = Picture::FromPixels(4, 4, std::vector<uint32_t>(16, test::Pack(kRed)), "big-border");
+  pic->border = {2, 2, 2, 2};
+  Image* img = AddImage(canvas_, "Tiny", {0, 0}, {2, 2}, Color::White(), pic);
+  img->type = Image::Type::Sliced;
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kRed), 4);
+}
+
+TEST_F(DrawPassTest, TargetOfAnotherSizeShowsTheWholeScreen) {
+  AddImage(canvas_, "Red", {0, 0}, {20, 10}, {1, 0, 0, 1});
+  auto big = Renderer::Offscreen(400, 200);
+  pass_.Draw(scene_, *big);
+  auto shot = big->ReadPixels();
+  EXPECT_EQ(Count(*shot, kRed), 40 * 20);
+  EXPECT_EQ(At(*shot, 200, 100), kRed);
+}
+
+class DrawPassTextTest : public DrawPassTest {
+ protected:
+  Text* AddText(const std::string& s) {
+    Node* n = canvas_->CreateChild("Label");
+    n->rect().SetSizeDelta({180, 40});
+    auto* t = n->AddComponent<Text>();
+    t->text = s;
+    t->fontSize = 24;
+    t->alignment = TextAnchor::MiddleCenter;
+    return t;
+  }
+  static int Lit(const Picture& p) {
+    int n = 0;
+    for (int y = 0; y < p.Height(); ++y)
+      for (int x = 0; x < p.Width(); ++x) n += At(p, x, y).r > 128 || At(p, x, y).g > 128;
+    return n;
+  }
+};
+
+TEST_F(DrawPassTextTest, TextIsDrawnInsideItsRectAndRasterizedOnlyWhenItChanges) {
+  Text* t = AddText("Hello 你好");
+  auto shot = Frame();
+  if (t->rasterizeCount() == 0) GTEST_SKIP() << "no font installed";
+  const int lit = Lit(*shot);
+  EXPECT_GT(lit, 150);
+  // Nothing outside the 180x40 rect (x 10..189, y 30..69).
+  int outside = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x)
+      if ((x < 10 || x >= 190 || y < 30 || y >= 70) && At(*shot, x, y).r > 128) ++outside;
+  EXPECT_EQ(outside, 0);
+
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(t->rasterizeCount(), 1u);
+
+  t->color = {0, 1, 0, 1};  // a colour change is a tint, not a new rasterization
+  shot = Frame();
+  EXPECT_EQ(t->rasterizeCount(), 1u);
+  EXPECT_EQ(Count(*shot, kWhite, 40), 0);
+  EXPECT_GT(Count(*shot, kGreen, 40), 50);
+
+  t->text = "Hello 你好!";
+  Frame();
+  EXPECT_EQ(t->rasterizeCount(), 2u);
+}
+
+TEST_F(DrawPassTextTest, TextFollowsTheScreenScaleWhenTheTargetGrows) {
+  Text* t = AddText("Orlaine");
+  const int small = Lit(*Frame());
+  if (t->rasterizeCount() == 0) GTEST_SKIP() << "no font installed";
+  auto big = Renderer::Offscreen(400, 200);
+  pass_.Draw(scene_, *big);
+  EXPECT_EQ(t->rasterizeCount(), 2u);  // sharp at the new pixel size, not stretched
+  const int large = Lit(*big->ReadPixels());
+  EXPECT_GT(large, small * 3);
+  EXPECT_LT(large, small * 5);
+}
+
+}  // namespace
+}  // namespace eng

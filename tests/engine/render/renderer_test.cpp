@@ -1,0 +1,173 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/pixels.h"
+
+namespace eng {
+namespace {
+using test::At;
+using test::Count;
+using test::kBlack;
+using test::kBlue;
+using test::kRed;
+using test::kWhite;
+using test::Rgba;
+
+// Corners bl, tl, tr, br of an axis-aligned rect in target pixels (y down).
+void Box(float x0, float y0, float x1, float y1, Vec2 p[4]) {
+  p[0] = {x0, y1};
+  p[1] = {x0, y0};
+  p[2] = {x1, y0};
+  p[3] = {x1, y1};
+}
+const Vec2 kFullUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+
+TEST(Renderer, OffscreenTargetOfAnySizeClearsAndReadsBack) {
+  for (auto [w, h] : {std::pair{1, 1}, {37, 5}, {640, 360}}) {
+    auto r = Renderer::Offscreen(w, h);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->width(), w);
+    EXPECT_EQ(r->height(), h);
+    r->Clear({0, 0, 1, 1});
+    auto shot = r->ReadPixels();
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), w);
+    EXPECT_EQ(shot->Height(), h);
+    EXPECT_EQ(Count(*shot, kBlue), w * h);
+  }
+  EXPECT_FALSE(Renderer::Offscreen(0, 10));
+  EXPECT_FALSE(Renderer::Offscreen(10, -1));
+}
+
+TEST(Renderer, PlainAndTintedTexturedQuads) {
+  auto r = Renderer::Offscreen(40, 20);
+  r->Clear({0, 0, 0, 1});
+  Vec2 p[4];
+  Box(0, 0, 20, 20, p);
+  r->DrawQuad(nullptr, p, kFullUv, {1, 0, 0, 1});  // plain red
+  auto white = test::Solid(4, 4, kWhite);
+  Box(20, 0, 40, 20, p);
+  r->DrawQuad(white.get(), p, kFullUv, {0, 0, 1, 1});  // white picture tinted blue
+  auto shot = r->ReadPixels();
+  EXPECT_EQ(At(*shot, 10, 10), kRed);
+  EXPECT_EQ(At(*shot, 30, 10), kBlue);
+  EXPECT_EQ(Count(*shot, kRed), 400);
+  EXPECT_EQ(Count(*shot, kBlue), 400);
+}
+
+TEST(Renderer, HalfAlphaBlendsWithWhatIsBelow) {
+  auto r = Renderer::Offscreen(10, 10);
+  r->Clear({0, 0, 1, 1});
+  Vec2 p[4];
+  Box(0, 0, 10, 10, p);
+  r->DrawQuad(nullptr, p, kFullUv, {1, 0, 0, 0.5f});
+  const Rgba c = At(*r->ReadPixels(), 5, 5);
+  EXPECT_NEAR(c.r, 128, 3);
+  EXPECT_NEAR(c.b, 127, 3);
+}
+
+TEST(Renderer, RotatedQuadCoversTheRotatedArea) {
+  // A 40x10 bar turned by 90 degrees about the centre of a 60x60 target
+  // becomes a 10x40 bar.
+  auto r = Renderer::Offscreen(60, 60);
+  r->Clear({0, 0, 0, 1});
+  const Affine m = Affine::Translate({30, 30}) * Affine::TRS({0, 0}, 90, {1, 1});
+  Vec2 p[4] = {m.Apply({-20, -5}), m.Apply({-20, 5}), m.Apply({20, 5}), m.Apply({20, -5})};
+  r->DrawQuad(nullptr, p, kFullUv, {1, 1, 1, 1});
+  auto shot = r->ReadPixels();
+  EXPECT_EQ(At(*shot, 30, 12), kWhite);
+  EXPECT_EQ(At(*shot, 30, 48), kWhite);
+  EXPECT_EQ(At(*shot, 12, 30), kBlack);
+  EXPECT_EQ(At(*shot, 48, 30), kBlack);
+  EXPECT_NEAR(Count(*shot, kWhite), 400, 20);
+}
+
+TEST(Renderer, ClipRectLimitsDrawingUntilLifted) {
+  auto r = Renderer::Offscreen(20, 20);
+  r->Clear({0, 0, 0, 1});
+  Vec2 p[4];
+  Box(0, 0, 20, 20, p);
+  r->SetClip(SDL_Rect{5, 5, 10, 4});
+  r->DrawQuad(nullptr, p, kFullUv, {1, 0, 0, 1});
+  auto clipped = r->ReadPixels();
+  EXPECT_EQ(Count(*clipped, kRed), 40);
+  EXPECT_EQ(At(*clipped, 5, 5), kRed);
+  EXPECT_EQ(At(*clipped, 4, 5), kBlack);
+  EXPECT_EQ(At(*clipped, 15, 8), kBlack);
+  r->SetClip(std::nullopt);
+  r->DrawQuad(nullptr, p, kFullUv, {1, 0, 0, 1});
+  EXPECT_EQ(Count(*r->ReadPixels(), kRed), 400);
+}
+
+TEST(Renderer, TextureIsUploadedOncePerPictureAndAgainWhenItsPixelsChange) {
+  auto r = Renderer::Offscreen(8, 8);
+  auto pic = test::Solid(2, 2, kWhite);
+  Vec2 p[4];
+  Box(0, 0, 8, 8, p);
+  for (int i = 0; i < 5; ++i) r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  EXPECT_EQ(r->textureUploads(), 1u);
+
+  // New pixels: red. The next draw must show them, not the cached white.
+  auto* px = static_cast<uint32_t*>(pic->Surface()->pixels);
+  for (int i = 0; i < 4; ++i) px[i] = test::Pack(kRed);
+  pic->MarkPixelsChanged();
+  r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  EXPECT_EQ(r->textureUploads(), 2u);
+  EXPECT_EQ(At(*r->ReadPixels(), 4, 4), kRed);
+}
+
+TEST(Renderer, ReleasedPictureDrawsNothing) {
+  auto r = Renderer::Offscreen(8, 8);
+  r->Clear({0, 0, 0, 1});
+  auto pic = test::Solid(2, 2, kWhite);
+  Vec2 p[4];
+  Box(0, 0, 8, 8, p);
+  r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  pic->Release();
+  r->Clear({0, 0, 0, 1});
+  r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  EXPECT_EQ(Count(*r->ReadPixels(), kBlack), 64);
+}
+
+TEST(Renderer, PicturesAndRenderersMayDieInEitherOrder) {
+  // Run under AddressSanitizer: a texture must never be freed twice or after its renderer.
+  auto pic = test::Solid(2, 2, kWhite);
+  Vec2 p[4];
+  Box(0, 0, 4, 4, p);
+  {
+    auto first = Renderer::Offscreen(4, 4);
+    first->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+    auto second = Renderer::Offscreen(4, 4);
+    second->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+    EXPECT_EQ(second->textureUploads(), 1u);
+    first.reset();  // its texture went with it; the picture still caches the second's
+    second->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+    EXPECT_EQ(second->textureUploads(), 1u);
+  }
+  // Renderers gone; a new one uploads afresh and the picture then dies first.
+  auto third = Renderer::Offscreen(4, 4);
+  third->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  EXPECT_EQ(third->textureUploads(), 1u);
+  pic.reset();
+  third->Clear({0, 0, 0, 1});
+}
+
+TEST(Renderer, ResizedOffscreenTargetKeepsDrawingPictures) {
+  auto r = Renderer::Offscreen(4, 4);
+  auto pic = test::Solid(2, 2, kWhite);
+  Vec2 p[4];
+  Box(0, 0, 4, 4, p);
+  r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  ASSERT_TRUE(r->Resize(16, 8));
+  EXPECT_EQ(r->width(), 16);
+  EXPECT_EQ(r->height(), 8);
+  r->Clear({0, 0, 0, 1});
+  Box(0, 0, 16, 8, p);
+  r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  EXPECT_EQ(Count(*r->ReadPixels(), kWhite), 128);
+  EXPECT_EQ(r->textureUploads(), 2u);
+}
+
+}  // namespace
+}  // namespace eng
