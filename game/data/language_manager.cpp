@@ -10,11 +10,6 @@
 namespace orl {
 namespace {
 
-SystemLanguage& DeviceLanguageSlot() {
-  static SystemLanguage language = SystemLanguage::Unknown;
-  return language;
-}
-
 template <class N>
 std::string ShortestText(N value) {
   char buffer[64];
@@ -25,11 +20,7 @@ std::string ShortestText(N value) {
 
 }  // namespace
 
-void LanguageManager::SetDeviceLanguage(SystemLanguage language) { DeviceLanguageSlot() = language; }
-
-SystemLanguage LanguageManager::DeviceLanguage() { return DeviceLanguageSlot(); }
-
-void LanguageManager::Init() { Init(DeviceLanguage()); }
+void LanguageManager::Init() { Init(eng::CurrentSystemLanguage()); }
 
 void LanguageManager::Init(SystemLanguage language) {
   CommonData& data = CommonData::Instance();

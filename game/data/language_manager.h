@@ -1,8 +1,7 @@
 #pragma once
 // Chooses the text table of the device language and looks texts up by id.
 //
-//   LanguageManager::SetDeviceLanguage(SystemLanguageFromLocale(host_locale));
-//   LanguageManager::Init();              // after CommonData::Init
+//   LanguageManager::Init();              // after CommonData::Init: the device language
 //   title->SetText(Lang(10012));
 //   name = Lang(10022, saveNumber);       // "{0}" replaced by the number
 #include <span>
@@ -11,17 +10,18 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/data/system_language.h"
+#include "engine/host/system_language.h"
 
 namespace orl {
 
+// The device languages in the engine's numbering; row ID of "Table/default_language" is
+// the number + 1.
+using eng::SystemLanguage;
+
 class LanguageManager {
  public:
-  // The device's language, given by the host at start-up; Unknown until then.
-  static void SetDeviceLanguage(SystemLanguage language);
-  static SystemLanguage DeviceLanguage();
-
-  // Loads the texts of the device language into CommonData::LanguageData.
+  // Loads the texts of the device language (eng::CurrentSystemLanguage) into
+  // CommonData::LanguageData.
   static void Init();
   // Loads the texts of `language`: the table named by row (number + 1) of
   // CommonData::LanguageTable. The previous texts are replaced only once the new table

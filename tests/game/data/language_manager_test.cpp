@@ -19,9 +19,9 @@ class LanguageManagerTest : public ::testing::Test {
     CommonData::ResetInstance();
     // Each row names its own table, so the table loaded shows which row was taken.
     std::string languages = "[\n";
-    for (int row = 1; row <= kSystemLanguageCount; ++row) {
+    for (int row = 1; row <= eng::kSystemLanguageCount; ++row) {
       languages += "{\"ID\":" + std::to_string(row) + ",\"jsonName\":\"language_row" + std::to_string(row) + "\"}";
-      languages += row < kSystemLanguageCount ? ",\n" : "\n";
+      languages += row < eng::kSystemLanguageCount ? ",\n" : "\n";
     }
     files_["Table/default_language"] = languages + "]";
     TableManager::Instance().SetTextSource([this](std::string_view path) -> std::optional<std::string> {
@@ -35,7 +35,7 @@ class LanguageManagerTest : public ::testing::Test {
     TableManager::Instance().LoadTable("Table/default_language", CommonData::Instance().LanguageTable);
   }
   void TearDown() override {
-    LanguageManager::SetDeviceLanguage(SystemLanguage::Unknown);
+    eng::SetSystemLanguageOverride(std::nullopt);
     CommonData::ResetInstance();
     TableManager::ResetInstance();
   }
@@ -54,9 +54,9 @@ TEST_F(LanguageManagerTest, TheRowIsTheDeviceLanguageNumberPlusOne) {
       {SystemLanguage::Unknown, "language_row43"},
   };
   for (const auto& [language, table] : cases) {
-    LanguageManager::SetDeviceLanguage(language);
+    eng::SetSystemLanguageOverride(language);
     LanguageManager::Init();  // again and again: each load replaces the texts
-    EXPECT_EQ(Lang(1), table) << SystemLanguageName(language);
+    EXPECT_EQ(Lang(1), table) << eng::SystemLanguageName(language);
     EXPECT_EQ(CommonData::Instance().LanguageData.Source(), "Table/" + table);
   }
 }
@@ -132,34 +132,6 @@ TEST(FormatText, ArgumentsInTheirTextForm) {
   EXPECT_EQ(TextArgument(2.5), "2.5");
   EXPECT_EQ(TextArgument(-42LL), "-42");
   EXPECT_EQ(TextArgument(18446744073709551615ULL), "18446744073709551615");
-}
-
-TEST(SystemLanguageTest, FromLocaleNames) {
-  const std::vector<std::pair<std::string, SystemLanguage>> cases = {
-      {"ja_JP.UTF-8", SystemLanguage::Japanese},
-      {"ja", SystemLanguage::Japanese},
-      {"en_US", SystemLanguage::English},
-      {"EN-gb", SystemLanguage::English},
-      {"pt-BR", SystemLanguage::Portuguese},
-      {"nb_NO.UTF-8", SystemLanguage::Norwegian},
-      {"sr@latin", SystemLanguage::SerboCroatian},
-      {"zh", SystemLanguage::Chinese},
-      {"zh_CN.UTF-8", SystemLanguage::ChineseSimplified},
-      {"zh-Hans", SystemLanguage::ChineseSimplified},
-      {"zh_TW", SystemLanguage::ChineseTraditional},
-      {"zh-Hant-HK", SystemLanguage::ChineseTraditional},
-      {"zh_HK.Big5", SystemLanguage::ChineseTraditional},
-      {"C", SystemLanguage::Unknown},
-      {"POSIX", SystemLanguage::Unknown},
-      {"", SystemLanguage::Unknown},
-      {"xx_YY", SystemLanguage::Unknown},
-  };
-  for (const auto& [locale, language] : cases) {
-    EXPECT_EQ(SystemLanguageFromLocale(locale), language) << locale;
-  }
-  EXPECT_EQ(SystemLanguageName(SystemLanguage::SerboCroatian), "SerboCroatian");
-  EXPECT_EQ(SystemLanguageName(SystemLanguage::Unknown), "Unknown");
-  EXPECT_EQ(SystemLanguageName(static_cast<SystemLanguage>(43)), "");
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ class ShippedLanguageTables : public ::testing::Test {
 
 TEST_F(ShippedLanguageTables, EveryDeviceLanguageHasItsRow) {
   const auto& rows = CommonData::Instance().LanguageTable;
-  ASSERT_EQ(rows.size(), static_cast<std::size_t>(kSystemLanguageCount));
-  for (int number = 0; number < kSystemLanguageCount; ++number) {
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(eng::kSystemLanguageCount));
+  for (int number = 0; number < eng::kSystemLanguageCount; ++number) {
     const auto language = static_cast<SystemLanguage>(number);
     std::string expected = "language_English";
     if (language == SystemLanguage::Chinese || language == SystemLanguage::ChineseSimplified) {
@@ -51,7 +51,7 @@ TEST_F(ShippedLanguageTables, EveryDeviceLanguageHasItsRow) {
     } else if (language == SystemLanguage::ChineseTraditional) {
       expected = "language_ChineseTraditional";
     }
-    EXPECT_EQ(rows.at(number + 1).jsonName, expected) << SystemLanguageName(language);
+    EXPECT_EQ(rows.at(number + 1).jsonName, expected) << eng::SystemLanguageName(language);
   }
 }
 
@@ -60,7 +60,7 @@ TEST_F(ShippedLanguageTables, EveryUsedTextExistsInEveryLanguage) {
                         SystemLanguage::English, SystemLanguage::Japanese}) {
     LanguageManager::Init(language);
     for (const UsedText& used : kUsedTexts) {
-      SCOPED_TRACE(std::string(SystemLanguageName(language)) + " text " + std::to_string(used.id));
+      SCOPED_TRACE(std::string(eng::SystemLanguageName(language)) + " text " + std::to_string(used.id));
       const std::string text = Lang(used.id);
       EXPECT_FALSE(text.empty());
       // Each placeholder the code fills is in the text, and none beyond.
