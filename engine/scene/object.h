@@ -38,26 +38,29 @@ class Object {
   std::shared_ptr<detail::LifeToken> life_;
 };
 
-// A weak reference: Get() yields null once the object is destroyed.
+// A weak reference: Get() yields null once the object is destroyed. Only
+// making a handle from a pointer needs the complete type.
 template <class T>
 class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* object)  // NOLINT: implicit on purpose, handles are taken everywhere
-      : token_(object ? object->LifeToken() : nullptr) {}
+      : object_(object), token_(object ? object->LifeToken() : nullptr) {}
 
-  T* Get() const {
-    return token_ && token_->alive ? static_cast<T*>(token_->object) : nullptr;
-  }
+  T* Get() const { return token_ && token_->alive ? object_ : nullptr; }
   T* operator->() const { return Get(); }
   T& operator*() const { return *Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const Handle& o) const { return token_ == o.token_; }
   bool operator==(const T* o) const { return Get() == o; }
-  void Reset() { token_.reset(); }
+  void Reset() {
+    object_ = nullptr;
+    token_.reset();
+  }
 
  private:
+  T* object_ = nullptr;
   std::shared_ptr<detail::LifeToken> token_;
 };
 
