@@ -289,7 +289,9 @@ std::string PreferenceStore::Serialize() const {
   std::string out;
   out += kHeader;
   out += '\n';
-  for (const auto& [key, value] : entries_) {
+  for (const auto& entry : entries_) {
+    const std::string& key = entry.first;
+    const auto& value = entry.second;
     std::visit(
         [&out, &key](const auto& v) {
           using V = std::decay_t<decltype(v)>;
