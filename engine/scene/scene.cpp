@@ -1,6 +1,10 @@
 #include "engine/scene/scene.h"
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
@@ -97,8 +101,14 @@ void Scene::CollectActiveComponents(std::vector<Component*>& out) const {
 void Scene::BroadcastApplicationFocus(bool hasFocus) {
   std::vector<Component*> components;
   CollectActiveComponents(components);
-  for (Component* c : components)
-    if (c->IsAlive() && c->isActiveAndEnabled()) c->OnApplicationFocus(hasFocus);
+  for (Component* c : components) {
+    if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+    try {
+      c->OnApplicationFocus(hasFocus);
+    } catch (const std::exception& e) {
+      LogError(std::string("OnApplicationFocus: ") + e.what());
+    }
+  }
 }
 
 void Destroy(Component* component) {
