@@ -1,8 +1,66 @@
-// orlaine: the game's executable. The window host and play-script driver
-// attach here as they land.
+// orlaine: the game's executable. Reads the platform options, starts the
+// host (a window, or headless), brings the scene up and runs it: frame by
+// frame until quit, or through a play script.
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <string>
+#include <vector>
 
-int main() {
-  std::puts("orlaine: the game host is not built yet");
-  return 0;
+#include "app/demo_scene.h"
+#include "engine/host/app/app_host.h"
+#include "engine/host/app/command_line.h"
+#include "engine/host/app/play_script.h"
+#include "engine/host/directories.h"
+#include "engine/host/system_language.h"
+#include "engine/time/random.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  eng::CommandLine options;
+  std::string error;
+  if (!eng::CommandLine::Parse(args, options, error)) {
+    std::fprintf(stderr, "orlaine: %s\n", error.c_str());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(eng::CommandLine::Usage("orlaine").c_str(), stdout);
+    return 0;
+  }
+
+  if (options.language) eng::SetSystemLanguageOverride(*options.language);
+  eng::Directories::Configure(options.dataDir, options.picturesDir);
+  if (options.seed) eng::Random::Seed(*options.seed);
+
+  eng::AppOptions hostOptions;
+  hostOptions.headless = options.headless;
+  hostOptions.width = options.width;
+  hostOptions.height = options.height;
+  hostOptions.fullscreen = options.fullscreen;
+  hostOptions.virtualClock = options.headless || options.playScript.has_value();
+  eng::AppHost host(hostOptions);
+  if (!host.Init()) {
+    std::fprintf(stderr, "orlaine: %s\n", host.error().c_str());
+    return 1;
+  }
+
+  // What fills the scene: the engine demo, until the game takes its place.
+  const std::function<void(eng::Scene&)> boot = demo::BuildDemoScene;
+  try {
+    boot(host.scene());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "orlaine: cannot start: %s\n", e.what());
+    return 1;
+  }
+
+  if (options.playScript) {
+    eng::PlayScript script;
+    const eng::PlayScriptResult result = script.RunFile(*options.playScript, host);
+    if (!result) {
+      std::fprintf(stderr, "orlaine: play script failed: %s\n", result.message.c_str());
+      return 1;
+    }
+    return 0;
+  }
+  return host.Run();
 }
