@@ -242,7 +242,7 @@ def draw_wing(L, p, frame=0):
     style = p.get('style')
     k = [1.0, 0.88, 0.76, 0.64][frame % 4]
     L.group_open('transform="translate(280 0) scale(%s 1) translate(-280 0)"' % fmt(k))
-    big = 1.25 if p.get('big') else 1.0
+    big = 1.08 if p.get('big') else 1.0  # stays inside the doll canvas
     for s in (-1, 1):
         def X(dx, s=s):
             return 280 + s * dx * big

@@ -170,6 +170,8 @@ def item_preview(desc, cat, item, prefix, frame=0):
         L.box = saved
     elif name == 'Body':
         draw_item(L, desc, cat, item)
+        doll.draw_eyes(L, {'style': 'round', 'iris': '7A5038'})
+        doll.draw_mouth(L, {'style': 'smile'})
         crop = BODY_CROP
     elif name == 'Package':
         draw_item(L, desc, cat, item, frame)

@@ -100,7 +100,7 @@ def draw_top(L, p, frame=0):
     sleeve_parts = sleeves(sl)
     accent = col(p, 'accent')
     if style == 'hoodie':
-        L.figure(smooth([(236, 300), (250, 272), (280, 266), (310, 272), (324, 300), (280, 318)]), c)
+        L.figure(smooth([(240, 302), (258, 284), (280, 282), (302, 284), (320, 302), (280, 314)]), c)
     if style == 'vest':
         L.figure(sleeve_parts + [body_shape('collar', hem - 10, 4)], accent)
         sleeve_parts = []
@@ -188,7 +188,8 @@ def draw_coat(L, p, frame=0):
         for s in (-1, 1):
             L.line([(280 + s * 30, 500), (280 + s * 52, 500)], outline_of(c), 3)
     if style == 'raincoat':
-        L.figure(smooth([(240, 288), (250, 256), (280, 244), (310, 256), (320, 288), (280, 298)]), c)
+        for s in (-1, 1):
+            L.figure(poly([(280 + s * 26, 470), (280 + s * 56, 470), (280 + s * 56, 476), (280 + s * 26, 476)]), mix(c, '#000000', 0.08))
     if style == 'denim':
         for s in (-1, 1):
             L.figure(poly([(280 + s * 24, 346), (280 + s * 50, 346), (280 + s * 50, 372), (280 + s * 24, 372)]), c)
@@ -205,7 +206,7 @@ def draw_trousers(L, p, frame=0):
     fit = p.get('fit', 'straight')
     length = p.get('length', 1.0)
     extra = {'tight': 2, 'slim': 5, 'straight': 9, 'wide': 12}.get(fit, 8)
-    widen = 26 if fit == 'wide' else (4 if fit == 'straight' else 0)
+    widen = 14 if fit == 'wide' else (4 if fit == 'straight' else 0)
     legs = [leg_d(s, 0, length, extra, cap='flat', widen=widen * length) for s in ('l', 'r')]
     L.figure([hip_piece()] + legs, c, details=with_pattern(p, (180, 420, 380, 920)))
     ol = outline_of(c)

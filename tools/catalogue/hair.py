@@ -81,10 +81,12 @@ def front_outline(p):
 def draw_front(L, p, tint='#FFFFFF', part='main'):
     d = front_outline(p)
     if part == 'light':
+        # a broken "angel ring" over the crown, drawn apart from the tinted hair
         _light(L, d, [
-            'M222 104 C250 86 310 86 338 104',
-            'M232 122 C254 110 300 108 326 120',
-        ], [(226, 100, 7), (334, 100, 7)])
+            'M214 118 C222 104 232 96 244 90',
+            'M258 84 C270 81 282 81 294 83',
+            'M310 87 C324 92 336 102 344 114',
+        ], [(330, 96, 5)], width=8, opacity=0.6)
         return
     col, strand = hair_colours(tint)
     def strands(lay):
@@ -104,14 +106,14 @@ def extra_front(p):
     return out
 
 
-def _light(L, clip_d, arcs, sparkles=()):
+def _light(L, clip_d, arcs, sparkles=(), width=9, opacity=0.75):
     """Untinted highlight strokes clipped to the hair outline."""
     mid = L.uid('m')
-    L.raw('<mask id="%s" maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="6000" height="6000">'
-          '<path d="%s" fill="#FFFFFF"/></mask>' % (mid, clip_d))
+    L.raw('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d">'
+          '<path d="%s" fill="#FFFFFF"/></mask>' % (mid, L.width, L.height, clip_d))
     L.group_open('mask="url(#%s)"' % mid)
     for a in arcs:
-        L.path(a, 'none', '#FFFFFF', 9, opacity=0.75)
+        L.path(a, 'none', '#FFFFFF', width, opacity=opacity)
     L.group_close()
     for x, y, r in sparkles:
         L.path(smooth([(x, y - r * 1.6), (x + r * 0.4, y - r * 0.4, 'c'), (x + r * 1.6, y), (x + r * 0.4, y + r * 0.4, 'c'),

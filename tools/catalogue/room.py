@@ -52,8 +52,9 @@ def background(p, w=BG_W, h=BG_H, prefix='bg'):
                 x = (i * 397) % w
                 y = (i * 211) % int(horizon * 0.9)
                 L.path(sparkle_d(x, y, 6 + (i % 4) * 3), '#FFF6C8', opacity=0.85)
-            L.figure(circle_d(w * 0.78, h * 0.22, 90), '#FFF2B0', width=W)
-            L.path(circle_d(w * 0.78 + 40, h * 0.22 - 24, 80), wall)
+            mx, my = w * 0.78, h * 0.22
+            L.figure(smooth([(mx + 30, my - 90), (mx - 50, my - 70), (mx - 90, my), (mx - 50, my + 74), (mx + 40, my + 88),
+                             (mx - 10, my + 40), (mx - 24, my - 10), (mx - 4, my - 60)]), '#FFF2B0', width=W)
             for k, fc in enumerate((mix(floor, '#000000', 0.1), floor)):
                 L.path(smooth([(0, horizon + 40 - k * 40), (w * 0.3, horizon - 90 + k * 30), (w * 0.6, horizon + 10),
                                (w * 0.85, horizon - 70 + k * 40), (w, horizon), (w, h, 'c'), (0, h, 'c')]), fc)
@@ -355,9 +356,11 @@ def bubble(p, prefix='b'):
 
 def word_art(p, prefix='w'):
     text = p['text']
-    cjk = any(ord(ch) > 0x2E80 for ch in text)
-    size = 110 if len(text) <= 5 else 84
-    w = max(240, min(420, int(len(text) * size * (1.05 if cjk else 0.62) + 80)))
+    # rough advance widths of a heavy sans face, in em
+    em = sum(1.0 if ord(ch) > 0x2E80 else 0.8 if ch.isupper() else 0.35 if ch == ' ' else 0.4 if not ch.isalnum()
+             else 0.66 for ch in text) + 0.1 * len(text)
+    size = min(110, int(340 / em))
+    w = max(240, int(em * size + 80))
     h = 200
     L = Layer(w, h, prefix)
     c, a = col(p), col(p, 'accent')

@@ -228,14 +228,21 @@ class Layer:
             outline, outline, fmt(width * 2), ol), [p for d in parts for p in points_of(d)], width)
         # a mask, not a clip path: overlapping parts of any winding must unite
         cid = self.uid('m')
-        self.parts.append('<mask id="%s" maskUnits="userSpaceOnUse" x="-2000" y="-2000" width="6000" '
-                          'height="6000"><g fill="#FFFFFF">%s</g></mask>' % (cid, ol))
+        b = Box()
+        for d in parts:
+            for x, y in points_of(d):
+                b.add(x, y, width + 2)
+        # the mask covers the shape only: whole-canvas masks make rendering slow
+        self.parts.append('<mask id="%s" maskUnits="userSpaceOnUse" x="%s" y="%s" width="%s" height="%s">'
+                          '<g fill="#FFFFFF">%s</g></mask>' % (cid, fmt(b.x0), fmt(b.y0), fmt(b.x1 - b.x0),
+                                                               fmt(b.y1 - b.y0), ol))
         body = ''.join('<path d="%s"/>' % d for d in parts)
         if no_shade:
             inner = '<g fill="%s">%s</g>' % (fill, body)
         else:
-            inner = ('<rect x="-2000" y="-2000" width="6000" height="6000" fill="%s"/>'
+            inner = ('<rect x="%s" y="%s" width="%s" height="%s" fill="%s"/>'
                      '<g fill="%s" transform="translate(%s %s)">%s</g>' % (
+                         fmt(b.x0), fmt(b.y0), fmt(b.x1 - b.x0), fmt(b.y1 - b.y0),
                          shade, fill, fmt(-offset[0]), fmt(-offset[1]), body))
         self.parts.append('<g mask="url(#%s)">%s' % (cid, inner))
         if details:
