@@ -1,5 +1,11 @@
 #include "engine/time/frame_loop.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/log.h"
+#include "engine/scene/node.h"
+
 #include <algorithm>
 
 #include "engine/scene/scene.h"
@@ -32,11 +38,16 @@ void FrameLoop::RunComponents(bool late) {
     // Earlier components may have destroyed or disabled this one meanwhile;
     // its memory lives until the end of the frame, so the check is safe.
     if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
-    if (late) {
-      c->LateUpdate();
-    } else {
-      c->RunStartIfNeeded();
-      if (c->IsAlive() && c->isActiveAndEnabled()) c->Update();
+    // An error in one component abandons its call only; the frame goes on.
+    try {
+      if (late) {
+        c->LateUpdate();
+      } else {
+        c->RunStartIfNeeded();
+        if (c->IsAlive() && c->isActiveAndEnabled()) c->Update();
+      }
+    } catch (const std::exception& e) {
+      LogError(std::string(late ? "LateUpdate" : "Update") + " of " + c->node().Path() + ": " + e.what());
     }
   }
 }

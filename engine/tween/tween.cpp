@@ -1,5 +1,10 @@
 #include "engine/tween/tween.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/log.h"
+
 #include <cmath>
 #include <limits>
 
@@ -70,7 +75,11 @@ void Tween::Finish() {
     // Moved out while it runs: the callback may set a new one on this tween.
     auto callback = std::move(onComplete);
     onComplete = nullptr;
-    callback();
+    try {
+      callback();
+    } catch (const std::exception& e) {
+      LogError(std::string("a tween's completion stopped on an error: ") + e.what());
+    }
     if (!onComplete) onComplete = std::move(callback);
   }
   // The callback may have restarted or killed the tween.

@@ -1,10 +1,27 @@
 #include "engine/tween/tween_sequence.h"
 
+#include <stdexcept>
+#include <string>
+
+#include "engine/scene/log.h"
+
 #include <algorithm>
 
 #include "engine/scene/log.h"
 
 namespace eng {
+
+namespace {
+// A callback's error is logged and the sequence goes on.
+void RunGuarded(const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    LogError(std::string("a tween sequence callback stopped on an error: ") + e.what());
+  }
+}
+}  // namespace
+
 
 bool SequenceTween::CanEdit() const {
   if (started()) {
@@ -86,21 +103,21 @@ void SequenceTween::MoveTo(double to, bool callbacks) {
     for (size_t i = 0; i < items_.size(); ++i) {
       Item& it = items_[i];
       if (it.callback) {
-        if (callbacks && it.start > from && it.start <= to) it.callback();
+        if (callbacks && it.start > from && it.start <= to) RunGuarded(it.callback);
         continue;
       }
       if (it.start > to || (it.end <= from && from >= 0 && it.done)) continue;
       const bool end = it.tween->GotoElapsed(std::min(to - it.start, it.end - it.start), callbacks);
       if (end && !it.done) {
         it.done = true;
-        if (callbacks && it.tween->onComplete) it.tween->onComplete();
+        if (callbacks && it.tween->onComplete) RunGuarded(it.tween->onComplete);
       }
     }
   } else {
     for (size_t n = items_.size(); n-- > 0;) {
       Item& it = items_[n];
       if (it.callback) {
-        if (callbacks && it.start >= to && it.start < from) it.callback();
+        if (callbacks && it.start >= to && it.start < from) RunGuarded(it.callback);
         continue;
       }
       if (!it.tween->started_ || it.start >= from || it.end < to) continue;

@@ -6,9 +6,12 @@
 // soon as the owning widget is gone.
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "engine/scene/object.h"
 
 namespace eng {
@@ -37,7 +40,12 @@ class UiEvent {
     for (const Entry& e : snapshot) {
       if (!life->alive) return;
       if (!Contains(e.id)) continue;
-      (*e.listener)(args...);
+      // A failing listener is logged; the next ones still run.
+      try {
+        (*e.listener)(args...);
+      } catch (const std::exception& ex) {
+        LogError(std::string("a UI listener stopped on an error: ") + ex.what());
+      }
     }
   }
 
