@@ -1,0 +1,47 @@
+#pragma once
+// The scene component that plays the background music and draws the touch
+// effect: a ring, a flash and sparks flying out where the pointer goes down.
+#include <vector>
+
+#include "engine/assets/audio.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/time/sequence.h"
+
+namespace eng {
+class Camera;
+class Image;
+class Node;
+}  // namespace eng
+
+namespace orl {
+
+class CommonObject : public eng::Component {
+ public:
+  static inline CommonObject* _instance = nullptr;
+
+  eng::AudioSource music;
+  eng::Handle<eng::Node> effectRoot;
+  eng::Handle<eng::Image> ring;
+  eng::Handle<eng::Image> flash;
+  std::vector<eng::Handle<eng::Image>> sparks;
+  eng::SequenceHandle effectSequence;
+
+  // Creates the touch effect under `parent` (once, at start-up).
+  void InsClickPtc(eng::Node& parent);
+  // Shows or hides the whole touch effect (hidden while a photo is taken).
+  void SetActive(bool on);
+  // Plays or stops the background music.
+  void SetBGSwitch(bool on);
+  // The music pauses while a full-screen ad plays.
+  void SetPausedForAd(bool paused);
+
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  eng::Sequence TouchEffect();
+};
+
+}  // namespace orl

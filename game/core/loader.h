@@ -1,0 +1,62 @@
+#pragma once
+// How the game reaches layouts and pictures: through ILoader, installed in
+// LoaderManager at start-up. The archive loader opens each picture archive
+// once and keeps it open, and remembers each layout, until a screen that used
+// many pictures lets everything go.
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/layout.h"
+#include "engine/assets/picture.h"
+#include "engine/assets/picture_archive.h"
+#include "engine/time/sequence.h"
+#include "game/core/singleton.h"
+
+namespace orl {
+
+class ILoader {
+ public:
+  virtual ~ILoader() = default;
+  // Preparation run once on the root component.
+  virtual eng::Sequence Init() = 0;
+  // The layout at a resource path, loaded once and remembered (null when missing).
+  virtual std::shared_ptr<const eng::LayoutTemplate> LoadPrefab(const std::string& path) = 0;
+  // Picture `name` from the thumbnail archive "thumb/<archive>".
+  virtual std::shared_ptr<eng::Picture> GetSpriteFromAB(const std::string& archive, const std::string& name) = 0;
+  // Picture `name` from its own archive "item/<name>".
+  virtual std::shared_ptr<eng::Picture> GetABSprite(const std::string& name) = 0;
+  // Closes every open archive and forgets every layout; `unloadAll` also
+  // releases pictures taken from the archives that are still shown.
+  virtual void UnloadUnUsedAtlas(bool unloadAll) = 0;
+};
+
+class AssetBundleLoader : public ILoader {
+ public:
+  eng::Sequence Init() override;
+  std::shared_ptr<const eng::LayoutTemplate> LoadPrefab(const std::string& path) override;
+  std::shared_ptr<eng::Picture> GetSpriteFromAB(const std::string& archive, const std::string& name) override;
+  std::shared_ptr<eng::Picture> GetABSprite(const std::string& name) override;
+  void UnloadUnUsedAtlas(bool unloadAll) override;
+
+  size_t openArchiveCount() const { return openArchives_.size(); }
+
+ private:
+  eng::PictureArchive* OpenArchive(const std::string& key);
+
+  std::map<std::string, std::unique_ptr<eng::PictureArchive>, std::less<>> openArchives_;
+  std::map<std::string, std::shared_ptr<const eng::LayoutTemplate>, std::less<>> layouts_;
+};
+
+class LoaderManager : public SingleTon<LoaderManager> {
+ public:
+  // Installs `loader` and starts its preparation on the root component.
+  void Init(std::unique_ptr<ILoader> loader);
+  ILoader& loader();
+
+ private:
+  std::unique_ptr<ILoader> loader_;
+};
+
+}  // namespace orl

@@ -1,0 +1,42 @@
+#include "game/panels/start_panel.h"
+
+#include "game/core/language_group.h"
+#include "game/core/panel_controller.h"
+#include "game/core/toast_tip.h"
+#include "game/data/shared_types.h"
+#include "game/dress/dress_panel.h"
+#include "game/platform/host_calls.h"
+#include "game/services/ads.h"
+
+namespace orl {
+
+void StartPanel::OnInit() { layoutPath = "Panel/StartPanel"; }
+
+void StartPanel::Inited() {
+  consentMark = &Child("DBT/Check/Image");
+  Child("DBT").SetActive(true);
+  const bool chinese = DeviceLanguageIsChinese();
+  Child("BG/cn").SetActive(chinese);
+  Child("BG/en").SetActive(!chinese);
+  OnClick("BG/Start", [this] { OnStart(); });
+  OnClick("DBT/Check", [mark = consentMark] {
+    if (mark) mark->SetActive(!mark->activeSelf());
+  });
+  OnClick("DBT/User", [] {
+    if (IAds* ads = AdsController::Instance().AdsInstance()) ads->JumpToUserAgreementView();
+  });
+  OnClick("DBT/P", [] {
+    if (IAds* ads = AdsController::Instance().AdsInstance()) ads->JumpToPrivacyPolicyView();
+  });
+}
+
+void StartPanel::OnStart() {
+  if (consentMark && consentMark->activeSelf()) {
+    PanelController::Instance().Open<DressPanel>({DressOpenType::Create});
+    HostCalls().InitAdSdk();
+  } else {
+    PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string(kConsentToast)});
+  }
+}
+
+}  // namespace orl

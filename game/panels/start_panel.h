@@ -1,0 +1,20 @@
+#pragma once
+// The title screen: title art in the device's language group, the consent
+// block with its check mark and two links, and the start button.
+#include "game/core/panel_base.h"
+
+namespace orl {
+
+class StartPanel : public PanelBase {
+  ORL_PANEL(StartPanel)
+ public:
+  eng::Handle<eng::Node> consentMark;
+
+  void OnInit() override;
+  void Inited() override;
+  void OnStart();
+
+  static constexpr const char* kConsentToast = "请勾选同意下方的《用户协议》和《隐私政策声明》即可进入游戏";
+};
+
+}  // namespace orl

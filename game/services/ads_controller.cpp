@@ -1,0 +1,23 @@
+#include "game/core/panel_controller.h"
+#include "game/core/toast_tip.h"
+#include "game/platform/host_calls.h"
+#include "game/services/ads.h"
+
+namespace orl {
+
+void AdsController::Init(std::unique_ptr<IAds> ads) {
+  if (adsInstance_ || !ads) return;
+  adsInstance_ = std::move(ads);
+  adsInstance_->InitAds();
+  hostBridgeOpen_ = true;  // the host bridge class is reached through HostCalls()
+}
+
+void AdsController::PlayingAds(bool playing) {
+  if (hostBridgeOpen_) HostCalls().PlayingAds(playing);
+}
+
+void AdsController::ShowLoading(const std::string& /*stimulateID*/) {
+  PanelController::Instance().Open<ToastTip>({ToastType::LangID, 10033});
+}
+
+}  // namespace orl

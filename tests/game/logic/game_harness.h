@@ -1,0 +1,79 @@
+#pragma once
+// Boots the real game headless on the virtual clock, with the built content
+// and a fresh data directory, for tests that drive it frame by frame.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/assets/resources.h"
+#include "engine/host/app/app_host.h"
+#include "engine/host/directories.h"
+#include "engine/host/system_language.h"
+#include "engine/input/event_system.h"
+#include "engine/scene/scene.h"
+#include "engine/time/frame_loop.h"
+#include "game/core/game_boot.h"
+#include "game/platform/game_host.h"
+
+namespace orl::testing {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("orlaine-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+class GameHarness {
+ public:
+  // `dataDir` empty: a fresh temporary one. The game boots unless told not to.
+  explicit GameHarness(std::filesystem::path dataDir = {}, bool boot = true,
+                       eng::SystemLanguage language = eng::SystemLanguage::English) {
+    dataDir_ = dataDir.empty() ? temp_.path() : dataDir;
+    eng::Resources::SetContentRoot(ORLAINE_CONTENT_DIR);
+    eng::Directories::Configure(dataDir_, dataDir_ / "Pictures");
+    eng::SetSystemLanguageOverride(language);
+    ResetGameState();
+    eng::AppOptions options;
+    options.headless = true;
+    options.width = 1920;
+    options.height = 1080;
+    options.virtualClock = true;
+    host_ = std::make_unique<eng::AppHost>(options);
+    if (!host_->Init()) throw std::runtime_error("host: " + host_->error());
+    if (boot) AttachGameToHost(*host_);
+  }
+  ~GameHarness() {
+    host_.reset();
+    ResetGameState();
+    eng::SetSystemLanguageOverride(std::nullopt);
+  }
+
+  eng::AppHost& host() { return *host_; }
+  eng::Scene& scene() { return host_->scene(); }
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) host_->Tick();
+  }
+  void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+  eng::Node* Find(const std::string& path) { return scene().FindPath(path); }
+
+ private:
+  TempDir temp_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<eng::AppHost> host_;
+};
+
+}  // namespace orl::testing
