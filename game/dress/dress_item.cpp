@@ -1,0 +1,76 @@
+#include "game/dress/dress_item.h"
+
+#include <string>
+
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "game/core/guarded.h"
+#include "game/core/loader.h"
+#include "game/data/common_data.h"
+#include "game/dress/dress_data.h"
+#include "game/dress/dress_item_mgr.h"
+#include "game/dress/dress_role.h"
+
+namespace orl {
+
+namespace {
+constexpr const char* kCommonArchive = "dresscommon";
+constexpr const char* kSelectFrame = "dressItemSelect";
+constexpr const char* kUnSelectFrame = "dressItemUnSelect";
+}  // namespace
+
+DressItem& DressItem::Create(eng::Node& node, const DressJsonObject& row) {
+  DressItem& item = *node.AddComponent<DressItem>();
+  item.m_table = row;
+  item.frame_ = node.GetComponent<eng::Image>();
+  DressData::Instance().DressAllGridItem[row.ID] = &item;
+
+  if (auto* button = node.GetComponent<eng::Button>()) {
+    button->onClick.AddListener(Guarded([self = eng::Handle<DressItem>(&item)] {
+      if (self) self->OnClickItem();
+    }));
+  }
+  if (eng::Node* show = node.Find("showImage")) {
+    if (auto* image = show->GetComponent<eng::Image>()) {
+      const auto& path = CommonData::Instance().DressPath[static_cast<int>(row.BigEquipTypeID)];
+      image->sprite = LoaderManager::Instance().loader().GetSpriteFromAB(path.picName, std::to_string(row.ID));
+    }
+  }
+  if (row.isShowStore) item.Lock(false);
+  if (row.aminType != AnimType::None)
+    if (eng::Node* badge = item.AnimIcon()) badge->SetActive(true);
+  return item;
+}
+
+eng::Node* DressItem::AnimIcon() {
+  if (!animIcon_) animIcon_ = node().Find("anim");
+  return animIcon_.Get();
+}
+
+void DressItem::Lock(bool visible) { node().SetActive(visible); }
+
+void DressItem::OnClickItem() { DressItemMgr::Instance().OnClickDressItem(*this); }
+
+void DressItem::SetFrame(bool selected) {
+  frameSelected_ = selected;
+  if (eng::Image* frame = frame_.Get())
+    frame->sprite = LoaderManager::Instance().loader().GetSpriteFromAB(kCommonArchive,
+                                                                      selected ? kSelectFrame : kUnSelectFrame);
+}
+
+void DressItem::OnSelect() {
+  SetFrame(true);
+  if (DressRole* role = DressRole::Instance()) role->CreateItem(m_table.ID);
+}
+
+void DressItem::OnDisSelect() {
+  SetFrame(false);
+  if (DressRole* role = DressRole::Instance()) role->RemoveItem(m_table.ID);
+}
+
+void DressItem::ByReplace() { OnDisSelect(); }
+
+void DressItem::DeleteID(bool selected) { SetFrame(selected); }
+
+}  // namespace orl

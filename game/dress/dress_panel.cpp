@@ -1,0 +1,337 @@
+#include "game/dress/dress_panel.h"
+
+#include <string>
+
+#include "engine/assets/layout.h"
+#include "engine/scene/log.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "game/core/guarded.h"
+#include "game/core/loader.h"
+#include "game/core/panel_controller.h"
+#include "game/data/common_data.h"
+#include "game/data/content_error.h"
+#include "game/data/event_temp_data.h"
+#include "game/dress/dress_data.h"
+#include "game/dress/dress_horizontal_item.h"
+#include "game/dress/dress_item.h"
+#include "game/dress/dress_item_mgr.h"
+#include "game/dress/dress_role.h"
+#include "game/dress/dress_vertical_item.h"
+#include "game/services/ads.h"
+#include "game/services/analytics.h"
+
+#if __has_include("game/book/book_panel.h")
+#include "game/book/book_panel.h"
+#define ORL_HAVE_BOOK_PANEL 1
+#endif
+#if __has_include("game/room/room_panel.h")
+#include "game/room/room_panel.h"
+#define ORL_HAVE_ROOM_PANEL 1
+#endif
+
+namespace orl {
+
+namespace {
+
+constexpr const char* kColumnLayout = "Prefabs/Dress/DressVerticalItem";
+constexpr const char* kTabLayout = "Prefabs/Dress/DressHorizontalItem";
+constexpr const char* kItemLayout = "Prefabs/Dress/DressItem";
+constexpr const char* kRoleLayout = "Prefabs/Role/Role";
+constexpr int kBookFromDress = 111;
+constexpr int kBannerPosition = 2;
+constexpr float kSlideTime = 0.2f;
+constexpr float kFoldTime = 0.3f;
+constexpr float kDollX = -100.0f;
+constexpr float kCatalogueOutX = -540.0f;
+constexpr float kCatalogueFoldedX = 100.0f;
+constexpr float kMenuFoldedX = -180.0f;
+
+eng::Handle<DressPanel>& InstanceSlot() {
+  static eng::Handle<DressPanel> slot;
+  return slot;
+}
+
+std::shared_ptr<const eng::LayoutTemplate> LoadTemplate(const char* path) {
+  auto layout = LoaderManager::Instance().loader().LoadPrefab(path);
+  if (!layout) throw ContentError(path, "layout not found");
+  return layout;
+}
+
+void SlideX(eng::Node* node, float x, float duration) {
+  if (node) eng::DOAnchorPosX(*node, x, duration).SetEase(eng::Ease::InFlash);
+}
+
+// Only this open is abandoned when the screen it leads to cannot open.
+template <class F>
+void TryOpen(const char* what, F open) {
+  try {
+    open();
+  } catch (const std::exception& e) {
+    eng::LogError(std::string("could not open ") + what + ": " + e.what());
+  }
+}
+
+// The save events, after either button of the save dialog.
+void ReportSave() {
+  auto& flags = EventTempData::Instance();
+  TrackFirstTime("Orlaine_FirstSavedBtn", [&] { return flags.Event_IsFirstClickSaveDBtn(); },
+                 [&](bool v) { flags.SetEvent_IsFirstClickSaveDBtn(v); });
+  TrackEvent("SaveClickBtn");
+}
+
+}  // namespace
+
+void OpenBookFromDress() {
+#ifdef ORL_HAVE_BOOK_PANEL
+  PanelController::Instance().Open<BookPanel>({kBookFromDress});
+#else
+  throw ContentError("Panel/BookPanel", "the suit book is not part of this build");
+#endif
+}
+
+void OpenRoomFromDress() {
+#ifdef ORL_HAVE_ROOM_PANEL
+  PanelController::Instance().Open<RoomPanel>({});
+#else
+  throw ContentError("Panel/RoomPanel", "the room screen is not part of this build");
+#endif
+}
+
+DressPanel* DressPanel::Instance() { return InstanceSlot().Get(); }
+
+void DressPanel::OnInit() {
+  InstanceSlot() = this;
+  isLoading = true;
+  layoutPath = "Panel/DressPanel";
+  panelOrder = PanelOrder::Canvas;
+  cacheType = CacheType::RealTime;
+  columnTemplate_ = LoadTemplate(kColumnLayout);
+  tabTemplate_ = LoadTemplate(kTabLayout);
+  itemTemplate_ = LoadTemplate(kItemLayout);
+}
+
+void DressPanel::Inited() {
+  // 1. Nodes and buttons.
+  scroll_ = &Child("UI/Scroll");
+  player_ = &Child("Player");
+  menu_ = &Child("UI/MenuPanel");
+  saveTip_ = &Child<eng::CanvasGroup>("UI/SaveTip");
+  deleteTip_ = &Child<eng::CanvasGroup>("UI/DeleteTip");
+  flex1_ = &Child("UI/Flex/flex1");
+  flex2_ = &Child("UI/Flex/flex2");
+  musicOff_ = &Child("UI/MenuPanel/Music/Image");
+
+  const eng::Handle<DressPanel> self = this;
+  auto bind = [this, self](const char* path, void (DressPanel::*action)()) {
+    OnClickEventForButton(Child<eng::Button>(path), [self, action] {
+      if (self) (self.Get()->*action)();
+    });
+  };
+  bind("UI/Scroll/Save", &DressPanel::OpenSaveTip);
+  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/Delete"), [self] {
+    if (!self) return;
+    self->Delete(true);
+    TrackEvent("Dress_ClearBtn");
+  });
+  OnClick("UI/Flex", [self] {
+    if (self) self->Flex();
+  });
+  OnClick("UI/SaveTip/Close", [self] {
+    if (self) self->CloseSaveTip();
+  });
+  OnClick("UI/DeleteTip/bg/Yes", [self] {
+    if (!self) return;
+    DressItemMgr::Instance().ClearAll(false);
+    self->Delete(false);
+  });
+  for (const char* path : {"UI/DeleteTip/bg/No", "UI/DeleteTip/Close"})
+    OnClick(path, [self] {
+      if (self) self->Delete(false);
+    });
+  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/BookButton"),
+                        [] { TryOpen("the suit book", OpenBookFromDress); });
+  bind("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
+
+  // 2. The music-off mark.
+  ShowMusicMark();
+  // 3. The catalogue.
+  BuildCatalogue();
+  // 4. The doll.
+  eng::Layouts::Instantiate(*LoadTemplate(kRoleLayout), *player_);
+  // 5. The Body column, owned suits and unlocked books.
+  RevealOwnedItems();
+  // 6. Dialog texts.
+  SetLangText("UI/SaveTip/bg/Text", 10023);
+  SetLangText("UI/SaveTip/bg/No/Text", 10019);
+  SetLangText("UI/SaveTip/bg/Yes/Text", 10018);
+  SetLangText("UI/DeleteTip/bg/Text", 10024);
+  SetLangText("UI/DeleteTip/bg/No/Text", 10019);
+  SetLangText("UI/DeleteTip/bg/Yes/Text", 10018);
+  // 7. The banner.
+  if (IAds* ads = AdsController::Instance().AdsInstance()) ads->ShowBanner(kBannerPosition);
+  // 8. The suit book over the first dress screen of the run.
+  auto& data = CommonData::Instance();
+  if (data.isFirstOpenDress) {
+    data.isFirstOpenDress = false;
+    TryOpen("the suit book", OpenBookFromDress);
+  }
+  // 9. The doll area where the catalogue leaves room for it.
+  eng::DOKill(*player_);
+  player_->rect().SetAnchoredPosition({kDollX, player_->rect().anchoredPosition().y});
+  // 10, 11.
+  data.M_ToDiceWay = ToDiceWay::Dress;
+  TrackEvent("DressPanel");
+}
+
+void DressPanel::BuildCatalogue() {
+  auto& data = CommonData::Instance();
+  eng::Node& columns = Child("UI/Scroll/Vertical");
+  eng::Node& tabs = Child("UI/Scroll/Horizontal/Viewport/mask/Content");
+  const int count = static_cast<int>(data.DressPath.size());
+  for (int key = 1; key <= count; ++key) {
+    const auto& row = data.DressPath[key];
+    const auto category = static_cast<BigEquipType>(row.ID);
+    DressVerticalItem::Create(*eng::Layouts::Instantiate(*columnTemplate_, columns), category);
+    DressHorizontalItem::Create(*eng::Layouts::Instantiate(*tabTemplate_, tabs), category);
+  }
+  DressData& dress = DressData::Instance();
+  for (const auto& [id, row] : data.DressTableData) {
+    DressVerticalItem* column = dress.Column(row.BigEquipTypeID);
+    if (!column)
+      throw ContentError("Table/deploy_dressup", "item " + std::to_string(id) + " names a category without a column");
+    DressItem::Create(*eng::Layouts::Instantiate(*itemTemplate_, column->CreateTransform()), row);
+  }
+}
+
+void DressPanel::RevealOwnedItems() {
+  DressData& dress = DressData::Instance();
+  if (DressVerticalItem* column = dress.Column(dress.currentOpenGroup)) column->SetCanvasActive(true);
+  if (DressHorizontalItem* tab = dress.Tab(dress.currentOpenGroup)) tab->SetBGActive(true);
+
+  auto& data = CommonData::Instance();
+  auto reveal = [&dress](int itemId) {
+    if (DressItem* item = dress.GridItem(itemId)) item->Lock(true);
+  };
+  auto revealBook = [&](int bookId) {
+    if (auto book = data.BookTable.find(bookId); book != data.BookTable.end())
+      for (int itemId : book->second.group.suitId) reveal(itemId);
+  };
+  for (int suitId : data.GameData().GetDressSuit())
+    if (auto suit = data.SuitTable.find(suitId); suit != data.SuitTable.end())
+      for (int bookId : suit->second.group.suitId) revealBook(bookId);
+  for (int bookId : data.GameData().GetADSDressSuit()) revealBook(bookId);
+}
+
+void DressPanel::OnShow(const PanelArgs& para) {
+  auto& data = CommonData::Instance();
+  DressData& dress = DressData::Instance();
+  // Every category but Body starts empty with its take-off button selected.
+  for (const auto& [key, row] : data.DressPath) {
+    if (row.ID == static_cast<int>(BigEquipType::Body)) continue;
+    if (DressItem* takeOff = dress.GridItem(row.DeleteID)) DressItemMgr::Instance().OnClickDressItem(*takeOff);
+  }
+  auto wearDefaultBody = [&] {
+    isNewDoll = true;
+    data.currentSaveID = data.GameData().BodySaveSum();
+    const int body = data.GlobalInt("DefaultBodyID");
+    if (DressItem* item = dress.GridItem(body)) DressItemMgr::Instance().OnClickDressItem(*item);
+  };
+  switch (ArgEnum<DressOpenType>(para, 0)) {
+    case DressOpenType::Create:
+      wearDefaultBody();
+      break;
+    case DressOpenType::Edit:
+      isNewDoll = false;
+      data.currentSaveID = ArgInt(para, 1);
+      if (DressRole* role = DressRole::Instance()) role->CreateBuyLocalData(data.currentSaveID);
+      break;
+    case DressOpenType::Suit:
+      wearDefaultBody();
+      if (DressRole* role = DressRole::Instance()) role->CreateByBook(ArgInt(para, 1));
+      break;
+  }
+}
+
+void DressPanel::OnShowed() { PanelController::Instance().Close("StartPanel"); }
+
+void DressPanel::SetPlayerPosAni(float x) {
+  offsetX = x;
+  SlideX(player_.Get(), x, kSlideTime);
+}
+
+void DressPanel::Flex() {
+  folded = !folded;
+  if (flex1_) flex1_->SetActive(!folded);
+  if (flex2_) flex2_->SetActive(folded);
+  SlideX(scroll_.Get(), folded ? kCatalogueFoldedX : kCatalogueOutX, kFoldTime);
+  SlideX(player_.Get(), folded ? 0.0f : offsetX, kFoldTime);
+  SlideX(menu_.Get(), folded ? kMenuFoldedX : 0.0f, kFoldTime);
+  TrackEvent("LookAllBtn");
+}
+
+void DressPanel::Delete(bool on) {
+  if (eng::CanvasGroup* tip = deleteTip_.Get()) eng::SetVisible(*tip, on);
+}
+
+void DressPanel::OpenSaveTip() {
+  if (eng::CanvasGroup* tip = saveTip_.Get()) eng::SetVisible(*tip, true);
+  const eng::Handle<DressPanel> self = this;
+  Child<eng::Button>("UI/SaveTip/bg/No").onClick.AddListener(Guarded([self] {
+    if (!self) return;
+    self->Close();
+    TryOpen("the room screen", OpenRoomFromDress);
+    ReportSave();
+  }));
+  Child<eng::Button>("UI/SaveTip/bg/Yes").onClick.AddListener(Guarded([self] {
+    if (!self) return;
+    self->SaveAndLeave(true);
+    ReportSave();
+  }));
+  auto& flags = EventTempData::Instance();
+  TrackFirstTime("Orlaine_FirstSaveBtn", [&] { return flags.Event_IsFirstCilckSaveBtn(); },
+                 [&](bool v) { flags.SetEvent_IsFirstCilckSaveBtn(v); });
+}
+
+void DressPanel::CloseSaveTip() {
+  Child<eng::Button>("UI/SaveTip/bg/No").onClick.RemoveAllListeners();
+  Child<eng::Button>("UI/SaveTip/bg/Yes").onClick.RemoveAllListeners();
+  if (eng::CanvasGroup* tip = saveTip_.Get()) eng::SetVisible(*tip, false);
+}
+
+void DressPanel::SaveAndLeave(bool toRoom) {
+  auto& data = CommonData::Instance();
+  if (isNewDoll) {
+    isNewDoll = false;
+    data.GameData().SetBodySaveSum(data.GameData().BodySaveSum() + 1);
+    data.currentSaveID = data.GameData().BodySaveSum();
+  }
+  if (DressRole* role = DressRole::Instance()) role->SaveRole();
+  Close();
+  if (toRoom) TryOpen("the room screen", OpenRoomFromDress);
+}
+
+void DressPanel::ToggleMusic() {
+  auto& progress = CommonData::Instance().GameData();
+  progress.SetMusicSwitch(!progress.MusicSwitch());
+  ShowMusicMark();
+}
+
+void DressPanel::ShowMusicMark() {
+  if (musicOff_) musicOff_->SetActive(!CommonData::Instance().GameData().MusicSwitch());
+}
+
+void DressPanel::Destroy(PanelBase* panel, const std::string& name) {
+  PanelBase::Destroy(panel, name);
+  DressData::ResetInstance();
+  LoaderManager::Instance().loader().UnloadUnUsedAtlas(true);
+  if (IAds* ads = AdsController::Instance().AdsInstance()) ads->HideBanner();
+}
+
+void DressPanel::OnDestroy() {
+  if (LoaderManager::HasInstance()) LoaderManager::Instance().loader().UnloadUnUsedAtlas(false);
+}
+
+}  // namespace orl
