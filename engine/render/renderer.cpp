@@ -41,6 +41,8 @@ Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 25
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface), life_(std::make_shared<Life>(Life{renderer})) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Renderer::~Renderer() {
@@ -105,6 +107,7 @@ bool Renderer::Resize(int w, int h) {
   renderer_ = std::exchange(fresh->renderer_, nullptr);
   surface_ = std::exchange(fresh->surface_, nullptr);
   life_ = std::make_shared<Life>(Life{renderer_});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   return true;
 }
 
@@ -136,7 +139,9 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  // The software renderer filters only at a high price (a converted copy per
+  // scaled draw); there the nearest texel is taken, as its triangles do anyway.
+  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++uploads_;
   if (it != set->entries.end()) {
     SDL_DestroyTexture(it->texture);

@@ -66,6 +66,7 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // off-screen target, owned
   std::shared_ptr<Life> life_;
+  bool software_ = false;
   uint64_t uploads_ = 0;
   uint64_t quads_ = 0;
 };

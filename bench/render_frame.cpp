@@ -1,0 +1,103 @@
+// One frame of the draw pass on the software renderer at 1920x1080: 200
+// tinted, rotated images and 50 texts. The text benchmarks count how often
+// glyphs are rasterized: unchanged texts must cost nothing after the first frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/picture.h"
+#include "engine/render/draw_pass.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace {
+
+struct Frame {
+  eng::Scene scene;
+  std::unique_ptr<eng::Renderer> target;
+  eng::DrawPass pass;
+  std::vector<eng::Text*> texts;
+
+  explicit Frame(bool rotated = true) {
+    eng::Screen::width = 1920;
+    eng::Screen::height = 1080;
+    target = eng::Renderer::Offscreen(1920, 1080);
+    eng::Node* canvas = scene.CreateNode("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::CanvasScaler>();
+    std::vector<uint32_t> px(128 * 128, 0xffffffffu);
+    auto picture = eng::Picture::FromPixels(128, 128, std::move(px), "white");
+    for (int i = 0; i < 200; ++i) {
+      eng::Node* n = canvas->CreateChild("Image");
+      n->rect().SetAnchoredPosition({static_cast<float>((i * 97) % 1800 - 900), static_cast<float>((i * 53) % 1000 - 500)});
+      n->rect().SetSizeDelta({160, 120});
+      if (rotated) n->rect().SetLocalRotationZ(static_cast<float>(i % 7) * 10.0f);
+      auto* img = n->AddComponent<eng::Image>();
+      img->sprite = picture;
+      img->color = {0.3f + (i % 5) * 0.15f, 0.5f, 1.0f - (i % 3) * 0.3f, 0.85f};
+    }
+    for (int i = 0; i < 50; ++i) {
+      eng::Node* n = canvas->CreateChild("Text");
+      n->rect().SetAnchoredPosition({static_cast<float>((i % 5) * 360 - 720), static_cast<float>((i / 5) * 100 - 450)});
+      n->rect().SetSizeDelta({340, 80});
+      auto* t = n->AddComponent<eng::Text>();
+      t->text = "第 " + std::to_string(i) + " 行 Row " + std::to_string(i);
+      t->fontSize = 36;
+      texts.push_back(t);
+    }
+  }
+  uint64_t Rasterized() const {
+    uint64_t n = 0;
+    for (const eng::Text* t : texts) n += t->rasterizeCount();
+    return n;
+  }
+};
+
+// Arg 1: most images rotated (every seventh upright); arg 0: all upright,
+// which the software renderer blits instead of rasterizing triangles.
+void BM_Frame200Images50Texts(benchmark::State& state) {
+  Frame f(state.range(0) != 0);
+  f.pass.Draw(f.scene, *f.target);  // first frame: rasterize and upload
+  const uint64_t before = f.Rasterized();
+  for (auto _ : state) {
+    f.pass.Draw(f.scene, *f.target);
+    benchmark::ClobberMemory();
+  }
+  state.counters["rasterized_per_frame"] =
+      benchmark::Counter(static_cast<double>(f.Rasterized() - before), benchmark::Counter::kAvgIterations);
+  state.counters["uploads"] = static_cast<double>(f.target->textureUploads());
+}
+BENCHMARK(BM_Frame200Images50Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void BM_Frame200Images50ChangingTexts(benchmark::State& state) {
+  Frame f;
+  f.pass.Draw(f.scene, *f.target);
+  const uint64_t before = f.Rasterized();
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (size_t i = 0; i < f.texts.size(); ++i) f.texts[i]->text = "第 " + std::to_string(frame) + " 帧 " + std::to_string(i);
+    f.pass.Draw(f.scene, *f.target);
+    benchmark::ClobberMemory();
+  }
+  state.counters["rasterized_per_frame"] =
+      benchmark::Counter(static_cast<double>(f.Rasterized() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Frame200Images50ChangingTexts)->Unit(benchmark::kMillisecond);
+
+void BM_ReadBackAndEncodeIsNotPerFrame(benchmark::State& state) {
+  Frame f;
+  f.pass.Draw(f.scene, *f.target);
+  for (auto _ : state) benchmark::DoNotOptimize(f.target->ReadPixels());
+}
+BENCHMARK(BM_ReadBackAndEncodeIsNotPerFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
