@@ -1,6 +1,7 @@
 #include "game/data/common_data.h"
 
 #include <charconv>
+#include <optional>
 
 #include "game/data/content_error.h"
 #include "game/data/table_manager.h"
@@ -40,21 +41,49 @@ void CommonData::Init() {
   if (InitQuizPool) InitQuizPool();
 }
 
-int CommonData::GlobalInt(std::string_view key) const {
-  const std::string& text = GlobalTable.at(std::string(key)).param1;
-  std::string_view digits = text;
-  while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) digits.remove_prefix(1);
-  while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t' || digits.back() == '\r')) {
-    digits.remove_suffix(1);
-  }
+namespace {
+
+// A decimal integer with optional sign and surrounding blanks, as the tables write them.
+std::optional<int> ParseDecimal(std::string_view digits) {
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!digits.empty() && blank(digits.front())) digits.remove_prefix(1);
+  while (!digits.empty() && blank(digits.back())) digits.remove_suffix(1);
   if (digits.size() > 1 && digits.front() == '+' && digits[1] != '-') digits.remove_prefix(1);
   int value = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+  if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+int CommonData::GlobalInt(std::string_view key) const {
+  const std::string& text = GlobalTable.at(std::string(key)).param1;
+  const std::optional<int> value = ParseDecimal(text);
+  if (!value) {
     throw ContentError(GlobalTable.Source(),
                        "parameter \"" + std::string(key) + "\" is not a decimal integer: \"" + text + "\"");
   }
-  return value;
+  return *value;
+}
+
+std::vector<int> CommonData::GlobalIntList(std::string_view key) const {
+  const std::string& text = GlobalTable.at(std::string(key)).param1;
+  std::vector<int> values;
+  std::string_view rest = text;
+  while (true) {
+    const std::size_t mark = rest.find('#');
+    const std::optional<int> value = ParseDecimal(rest.substr(0, mark));
+    if (!value) {
+      throw ContentError(GlobalTable.Source(), "parameter \"" + std::string(key) +
+                                                   "\" is not a \"#\"-separated list of decimal integers: \"" +
+                                                   text + "\"");
+    }
+    values.push_back(*value);
+    if (mark == std::string_view::npos) break;
+    rest.remove_prefix(mark + 1);
+  }
+  return values;
 }
 
 }  // namespace orl

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/singleton.h"
 #include "game/data/game_data.h"
@@ -53,6 +54,8 @@ class CommonData : public SingleTon<CommonData> {
   // Global parameter `key` parsed as a decimal integer; a ContentError when the key is
   // missing or its value is not a 32-bit decimal integer.
   int GlobalInt(std::string_view key) const;
+  // Global parameter `key` as a list of decimal integers separated by "#" ("5#7#10").
+  std::vector<int> GlobalIntList(std::string_view key) const;
 
   // The quiz module installs its pool builder here; Init runs it last, once the
   // catalogue is loaded. Empty while there is no quiz.

@@ -155,5 +155,34 @@ TEST_F(CommonDataTest, GlobalParametersAsDecimalIntegers) {
   }
 }
 
+TEST_F(CommonDataTest, GlobalParametersAsHashSeparatedLists) {
+  struct Case {
+    std::string param1;
+    std::optional<std::vector<int>> values;
+  };
+  const std::vector<Case> cases = {
+      {"5#7#10#13", std::vector<int>{5, 7, 10, 13}},
+      {"42", std::vector<int>{42}},
+      {" 1 # -2 ", std::vector<int>{1, -2}},
+      {"", {}},
+      {"5#", {}},
+      {"#5", {}},
+      {"5##7", {}},
+      {"5#x", {}},
+      {"5,7", {}},
+  };
+  for (const auto& c : cases) {
+    CommonData::ResetInstance();
+    GlobalJsonObject row;
+    row.param1 = c.param1;
+    CommonData::Instance().GlobalTable.try_emplace("ShakingSuitReward", row);
+    if (c.values) {
+      EXPECT_EQ(CommonData::Instance().GlobalIntList("ShakingSuitReward"), *c.values) << c.param1;
+    } else {
+      EXPECT_THROW(CommonData::Instance().GlobalIntList("ShakingSuitReward"), ContentError) << c.param1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orl
