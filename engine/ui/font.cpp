@@ -9,6 +9,19 @@
 #include <map>
 #include <tuple>
 
+// fontconfig loses a few bytes while it parses the system's configuration
+// files, once per process; keep that out of leak reports of sanitized builds.
+#if defined(__SANITIZE_ADDRESS__)
+#define ORLAINE_LSAN_SUPPRESSIONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORLAINE_LSAN_SUPPRESSIONS 1
+#endif
+#endif
+#ifdef ORLAINE_LSAN_SUPPRESSIONS
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 namespace eng {
 
 namespace {

@@ -78,18 +78,18 @@ TEST_F(TextTest, RichColoursAreInThePixelsAndGlyphsAreWhite) {
 TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
   Text* t = MakeText("<color=#00FF00>ab</color><b>cd</b>ef");
   EXPECT_EQ(t->characterCount(), 6);
-  const Picture* full = t->Rendered(1.0f);
+  const Picture* full = t->Rendered(1.0f);  // valid until the next Rendered call
   ASSERT_NE(full, nullptr);
+  const int fullWidth = full->Width(), fullPitch = full->Surface()->pitch;
   std::vector<uint8_t> fullPixels(static_cast<const uint8_t*>(full->Surface()->pixels),
-                                  static_cast<const uint8_t*>(full->Surface()->pixels) +
-                                      full->Surface()->pitch * full->Height());
+                                  static_cast<const uint8_t*>(full->Surface()->pixels) + fullPitch * full->Height());
   const int fullCount = Opaque(*full);
   int previous = 0;
   for (int shown = 1; shown <= 6; ++shown) {
     t->visibleCharacters = shown;
     const Picture* p = t->Rendered(1.0f);
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->Width(), full->Width());
+    ASSERT_EQ(p->Width(), fullWidth);
     const int count = Opaque(*p);
     EXPECT_GT(count, previous) << shown;
     previous = count;
@@ -99,7 +99,7 @@ TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
       for (int x = 0; x < p->Width(); ++x) {
         const uint8_t* c = Px(*p, x, y);
         if (c[3] == 0) continue;
-        const uint8_t* f = fullPixels.data() + y * full->Surface()->pitch + x * 4;
+        const uint8_t* f = fullPixels.data() + y * fullPitch + x * 4;
         ASSERT_EQ(c[1], f[1]) << "at " << x << "," << y << " with " << shown;
       }
   }
