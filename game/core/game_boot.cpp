@@ -19,6 +19,7 @@
 #include "game/data/prefs_data.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item_mgr.h"
+#include "game/dress/dress_registration.h"
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/room/room_data.h"
 #include "game/services/ads.h"
@@ -36,6 +37,7 @@ void RegisterGameComponents() {
     f.Bool("IsPad", g.IsPad);
   });
   eng::ComponentRegistry::Register<CommonObject>("CommonObject");
+  RegisterDressComponents();
 }
 
 void ResetGameState() {
