@@ -127,6 +127,7 @@ TEST_F(AppHostTest, QuitEventEndsTheRun) {
   EXPECT_EQ(host_->Run(), 0);
   EXPECT_TRUE(host_->quitRequested());
   EXPECT_EQ(frames, 4);  // the quit is seen in the next frame's input step
+  host_->endOfFrameListeners.clear();  // `frames` dies with this test; the host runs them once more at shutdown
 }
 
 TEST_F(AppHostTest, VirtualClockRunsSixtyFramesASecond) {
