@@ -43,10 +43,12 @@ class Builder {
   Node* Build(const nlohmann::json& j, Node& parent, const std::string& path, int depth) {
     if (depth > kMaxDepth) throw LayoutError(build_.file + ": nodes nested deeper than 64");
     if (!j.is_object()) throw LayoutError(build_.file + ": \"" + path + "\": a node must be an object");
-    for (const auto& [key, value] : j.items())
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       if (std::find_if(std::begin(kNodeKeys), std::end(kNodeKeys),
-                       [&](const char* k) { return key == k; }) == std::end(kNodeKeys))
+                       [&key](const char* k) { return key == k; }) == std::end(kNodeKeys))
         Fail(path, "unknown node field \"" + key + "\"");
+    }
 
     std::string name = path.substr(path.rfind('/') + 1);
     if (j.contains("name")) {
