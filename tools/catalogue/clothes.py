@@ -207,9 +207,17 @@ def draw_trousers(L, p, frame=0):
     length = p.get('length', 1.0)
     extra = {'tight': 2, 'slim': 5, 'straight': 9, 'wide': 12}.get(fit, 8)
     widen = 14 if fit == 'wide' else (4 if fit == 'straight' else 0)
-    legs = [leg_d(s, 0, length, extra, cap='flat', widen=widen * length) for s in ('l', 'r')]
+    flare = 16 if p.get('style') == 'flare' else 0
+    legs = [leg_d(s, 0, length, extra, cap='flat', widen=widen * length, flare=flare) for s in ('l', 'r')]
     L.figure([hip_piece()] + legs, c, details=with_pattern(p, (180, 420, 380, 920)))
     ol = outline_of(c)
+    # the inner seam keeps the legs apart where they touch
+    hem_y = along(LEG_L, [0] * 3, length)[0][-1][1]
+    seam_end = hem_y if fit in ('straight', 'wide') or flare else min(hem_y, 620)
+    L.line([(280, 548), (280, seam_end)], ol, 3, smooth_line=False)
+    if flare:
+        for s in (-1, 1):
+            L.path(heart_d(280 + s * 34, hem_y - 40, 9), col(p, 'accent'), outline_of(col(p, 'accent')), 1.5)
     L.line([(242, 444), (318, 444)], ol, 3, opacity=0.6)
     L.line([(280, 446), (280, 500)], ol, 3, opacity=0.6)
     if p.get('pockets'):

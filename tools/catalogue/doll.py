@@ -41,12 +41,14 @@ def arm_d(side, length=1.0, extra=0.0, cap='round', start=0):
     return tube(centre[start:], widths[start:], cap_start='flat', cap_end=cap)
 
 
-def leg_d(side, top=0.0, bottom=1.0, extra=0.0, cap='flat', widen=0.0):
+def leg_d(side, top=0.0, bottom=1.0, extra=0.0, cap='flat', widen=0.0, flare=0.0):
     pts = LEG_L if side == 'l' else LEG_R
     centre, widths = along(pts, [w + extra for w in LEG_W], bottom)
     if top > 0:
         centre, widths = trim_start(centre, widths, top)
     widths = [w + widen * i / max(1, len(widths) - 1) for i, w in enumerate(widths)]
+    if flare:
+        widths[-1] += flare
     return tube(centre, widths, cap_start='flat', cap_end=cap)
 
 

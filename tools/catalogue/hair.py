@@ -202,7 +202,7 @@ def draw_back(L, p, tint='#FFFFFF', part='main'):
                 arcs += ['M184 64 C194 48 214 44 228 48', 'M332 48 C346 44 366 48 376 64']
         elif length < 330:
             arcs = ['M176 160 C170 200 176 240 186 262', 'M384 160 C390 200 384 240 374 262']
-        _light(L, clip, arcs)
+        _light(L, clip, arcs, width=6, opacity=0.55)
         return
     col, strand = hair_colours(tint)
     def strands(lay):

@@ -92,7 +92,7 @@ class Sheet:
         return ''.join(out)
 
 
-def doll_stack(art, rows, colours, worn, hair_colour, uid):
+def doll_stack(art, rows, colours, worn, hair_colour, uid, frames=None):
     """Layer pictures of the worn ids, ordered by layer, with the game's tints."""
     by_id = {r['ID']: r for r in rows}
     hand_skin = None
@@ -106,9 +106,10 @@ def doll_stack(art, rows, colours, worn, hair_colour, uid):
     for n, layer in enumerate(sorted(layers)):
         i = layers[layer]
         r = by_id[i]
-        pic = art.svg('item/%d' % i)
+        name = (frames or {}).get(i, str(i))
+        pic = art.svg('item/' + name)
         if pic is None:
-            missing.append(str(i))
+            missing.append(name)
             continue
         if r['BigEquipTypeID'] in (2, 3):
             parts.append(tint(pic, hair_colour, '%sh%d' % (uid, n)))
@@ -178,14 +179,11 @@ def main(argv=None):
         if r['aminType']:
             for k in range(r['num_frames']):
                 name = str(r['ID']) if k == 0 else '%d_%d' % (r['ID'], k)
-                pic = art.svg('item/' + name)
-                if pic is None:
-                    missing.append(name)
-                    continue
                 base = [BASE['body'], BASE['eye'], BASE['brow'], BASE['mouth'], BASE['back'], BASE['front']]
-                base = [w for w in base if by_id_cat(rows, w) != r['BigEquipTypeID']]
-                body, miss = doll_stack(art, rows, colours, base, '8E5E3E', 'f%s' % name)
-                sh.add(body + pic, name, DOLL_W, DOLL_H)
+                base = [w for w in base if by_id_cat(rows, w) != r['BigEquipTypeID']] + [r['ID']]
+                body, miss = doll_stack(art, rows, colours, base, '8E5E3E', 'f%s' % name, {r['ID']: name})
+                missing += miss
+                sh.add(body, name, DOLL_W, DOLL_H)
     sheets.append(('frames', sh))
 
     # thumbnails on the unselected button frame, at button size
