@@ -91,12 +91,12 @@ void BM_Frame200Images50ChangingTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame200Images50ChangingTexts)->Unit(benchmark::kMillisecond);
 
-void BM_ReadBackAndEncodeIsNotPerFrame(benchmark::State& state) {
+void BM_ReadBack1920x1080(benchmark::State& state) {
   Frame f;
   f.pass.Draw(f.scene, *f.target);
   for (auto _ : state) benchmark::DoNotOptimize(f.target->ReadPixels());
 }
-BENCHMARK(BM_ReadBackAndEncodeIsNotPerFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBack1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
