@@ -13,11 +13,6 @@ namespace orl {
 
 namespace {
 
-eng::Handle<eng::Component>& TestHost() {
-  static eng::Handle<eng::Component> host;
-  return host;
-}
-
 void SelectTakeOff(BigEquipType category, bool selected) {
   if (DressItem* takeOff = TakeOffButton(category)) takeOff->DeleteID(selected);
 }
@@ -79,13 +74,6 @@ eng::Sequence WearStep(eng::Handle<DressItem> tapped) {
 
 }  // namespace
 
-eng::Component& DressItemMgr::SequenceHost() {
-  if (eng::Component* host = TestHost().Get()) return *host;
-  return GameLanuch::SequenceHost();
-}
-
-void DressItemMgr::SetSequenceHostForTesting(eng::Component* host) { TestHost() = host; }
-
 DressItem* TakeOffButton(BigEquipType category) {
   const auto& paths = CommonData::Instance().DressPath;
   auto path = paths.find(static_cast<int>(category));
@@ -126,7 +114,7 @@ void DressItemMgr::OnClickDressItem(DressItem& button) {
   for (const Taken& t : taken)
     if (DressData::SlotMap* slots = CategoryMap(t.category)) slots->erase(t.slot);
 
-  eng::StartSequence(SequenceHost(), WearStep(&button));
+  eng::StartSequence(GameLanuch::SequenceHost(), WearStep(&button));
 }
 
 void DressItemMgr::ClearByType(BigEquipType category) {

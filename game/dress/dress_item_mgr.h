@@ -9,10 +9,6 @@
 #include "game/core/singleton.h"
 #include "game/data/shared_types.h"
 
-namespace eng {
-class Component;
-}
-
 namespace orl {
 
 class DressItem;
@@ -28,10 +24,6 @@ class DressItemMgr : public SingleTon<DressItemMgr> {
   // Puts one item on at once, without waits and without the cross-category
   // rule (rebuilding a saved doll or a suit).
   void CreateByData(DressItem& button);
-
-  // The component the wear steps run on (the root component unless a test sets one).
-  static eng::Component& SequenceHost();
-  static void SetSequenceHostForTesting(eng::Component* host);
 };
 
 // The take-off button of `category` (the button of DressPath[category].DeleteID),
