@@ -103,7 +103,7 @@ def draw_headdress(L, p, frame=0):
             x = 280 + s * 40
             ang = (bend if s > 0 else 0)
             L.group_open('transform="rotate(%s %s 64)"' % (fmt(ang), fmt(x)))
-            L.figure(smooth([(x - 18, 66), (x - 24, 20), (x - 8, -6 + 6), (x + 10, 0 + 6), (x + 22, 26), (x + 16, 66)]), c,
+            L.figure(smooth([(x - 18, 66), (x - 24, 24), (x - 8, 10), (x + 10, 12), (x + 22, 30), (x + 16, 66)]), c,
                      details=lambda l, x=x: l.path(smooth([(x - 8, 60), (x - 12, 24), (x, 10), (x + 10, 26), (x + 7, 60)]), a))
             L.group_close()
         L.box.add(200, 0)

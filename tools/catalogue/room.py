@@ -22,14 +22,15 @@ def rect_d(x0, y0, x1, y1, r=0):
                          y0 + r, r, r, x0 + r, y0)))
 
 
-def cloud_d(cx, cy, w, h):
-    pts = []
-    n = 9
+def cloud_d(cx, cy, w, h, n=10):
+    """A cloud: puffs round an oval core, as parts of one figure."""
+    parts = [ellipse_d(cx, cy, w * 0.42, h * 0.36)]
+    r = min(w, h) * 0.24
     for i in range(n):
-        t = 2 * math.pi * i / n
-        r = 1.0 + 0.18 * (i % 2)
-        pts.append((cx + w / 2 * r * math.cos(t), cy + h / 2 * r * math.sin(t) * (0.8 if math.sin(t) > 0 else 1.0)))
-    return smooth(pts)
+        t = 2 * math.pi * (i + 0.5) / n
+        k = 1.0 if i % 2 else 0.82
+        parts.append(circle_d(cx + (w / 2 - r) * math.cos(t), cy + (h / 2 - r * 0.9) * math.sin(t), r * k + r * 0.15))
+    return parts
 
 
 # ----------------------------------------------------------------- backgrounds
@@ -98,7 +99,7 @@ def background(p, w=BG_W, h=BG_H, prefix='bg'):
     if scene == 'bedroom':
         L.figure(rect_d(760, 150, 1160, 520, 20), '#CDEBFA', width=W,
                  details=lambda l: [l.path(rect_d(956, 150, 964, 520), '#FFFFFF'), l.path(rect_d(760, 331, 1160, 339), '#FFFFFF'),
-                                    l.figure(cloud_d(880, 260, 140, 60), '#FFFFFF', width=4)])
+                                    l.figure(cloud_d(880, 260, 160, 80), '#FFFFFF', width=4)])
         for x0, x1 in ((700, 800), (1120, 1220)):
             L.figure(smooth([(x0, 130, 'c'), (x1, 130, 'c'), (x1 - 10, 560), (x0 + 10, 580, 'c')]), a, width=W)
         L.path(rect_d(660, 118, 1260, 136, 9), '#C9946A')
@@ -263,7 +264,7 @@ def decoration(p, prefix='d'):
         L.figure([circle_d(150, 130, 100), circle_d(80, 200, 70), circle_d(220, 200, 70), circle_d(150, 230, 70)], c,
                  details=lambda l: l.path(' '.join(circle_d(x, y, 12) for x, y in ((100, 120), (190, 150), (140, 210), (230, 220), (70, 210))), '#F49AB8'))
     elif style == 'cloud':
-        L.figure(cloud_d(150, 150, 260, 150), c, details=lambda l: l.path(cloud_d(150, 170, 200, 100), a, opacity=0.5))
+        L.figure(cloud_d(150, 150, 260, 150), c, details=lambda l: l.path(' '.join(cloud_d(150, 170, 200, 100)), a, opacity=0.5))
         face(L, 150, 160, 0.9)
     elif style == 'moon':
         L.figure(smooth([(190, 30), (110, 50), (60, 150), (110, 250), (210, 270), (150, 200), (130, 140), (150, 70)]), c)
@@ -330,7 +331,7 @@ def bubble(p, prefix='b'):
     elif style == 'oval':
         L.figure([ellipse_d(220, 140, 206, 110), smooth([(300, 226), (350, 300, 'c'), (250, 240)])], c, outline=ol, width=5)
     elif style == 'cloud':
-        L.figure([cloud_d(220, 140, 380, 220), tail], c, outline=ol, width=5)
+        L.figure(cloud_d(220, 142, 384, 214) + [tail], c, outline=ol, width=5)
     elif style == 'rect':
         L.figure([rect_d(20, 20, 420, 250, 40), tail], c, outline=ol, width=5)
     elif style == 'heart':
@@ -343,7 +344,7 @@ def bubble(p, prefix='b'):
             pts.append((220 + 210 * r * math.cos(t), 150 + 140 * r * math.sin(t), 'c'))
         L.figure(poly([q[:2] for q in pts]), c, outline=ol, width=5)
     elif style == 'thought':
-        L.figure(cloud_d(240, 130, 360, 200), c, outline=ol, width=5)
+        L.figure(cloud_d(240, 130, 370, 220), c, outline=ol, width=5)
         L.figure(circle_d(90, 260, 22), c, outline=ol, width=4)
         L.figure(circle_d(50, 298, 12), c, outline=ol, width=4)
     elif style == 'star':

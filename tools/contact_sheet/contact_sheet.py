@@ -243,13 +243,20 @@ def main(argv=None):
             sh.add(pic, 'loading %d' % n, 1920, 1080)
     sheets.append(('books', sh))
 
+    renders = []
     for name, sh in sheets:
         svg_path = os.path.join(args.out, name + '.svg')
         with open(svg_path, 'w', encoding='utf-8') as f:
             f.write(sh.document())
-        if not args.svg_only:
-            subprocess.run(['rsvg-convert', svg_path, '-o', os.path.join(args.out, name + '.png')], check=True)
-        print(os.path.join(args.out, name + ('.svg' if args.svg_only else '.png')))
+        if not args.svg_only:   # the sheets render side by side
+            renders.append((name, subprocess.Popen(['rsvg-convert', svg_path, '-o', os.path.join(args.out, name + '.png')])))
+        else:
+            print(svg_path)
+    for name, proc in renders:
+        if proc.wait() != 0:
+            print('rendering %s failed' % name, file=sys.stderr)
+            return 1
+        print(os.path.join(args.out, name + '.png'))
     if missing:
         print('missing pictures: ' + ', '.join(missing), file=sys.stderr)
         return 1
