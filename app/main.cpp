@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/demo_scene.h"
 #include "engine/host/app/app_host.h"
 #include "engine/host/app/command_line.h"
 #include "engine/host/app/play_script.h"
 #include "engine/host/directories.h"
 #include "engine/host/system_language.h"
 #include "engine/time/random.h"
+#include "game/platform/game_host.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -44,10 +44,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  // What fills the scene: the engine demo, until the game takes its place.
-  const std::function<void(eng::Scene&)> boot = demo::BuildDemoScene;
   try {
-    boot(host.scene());
+    orl::AttachGameToHost(host);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "orlaine: cannot start: %s\n", e.what());
     return 1;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registry.h"
 #include "engine/assets/picture.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -72,6 +73,12 @@ void ReadNodeRef(FieldReader& f, const char* key, Handle<Node>& out) {
 }  // namespace
 
 void RegisterUiComponents() {
+  // The scene's own components: root canvases and their scalers.
+  ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, FieldReader& f) { f.Int("sortingOrder", c.sortingOrder); });
+  ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& c, FieldReader& f) {
+    f.Vec2("referenceResolution", c.referenceResolution);
+    f.Float("matchWidthOrHeight", c.matchWidthOrHeight);
+  });
   ComponentRegistry::Register<Image>("Image", [](Image& c, FieldReader& f) {
     ReadGraphic(c, f);
     f.Picture("sprite", c.sprite);

@@ -1,5 +1,7 @@
 #include "engine/host/app/app_host.h"
 
+#include "engine/ui/layout_rebuilder.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -266,6 +268,7 @@ void AppHost::Resize(int width, int height) {
 
 void AppHost::Render() {
   if (!renderer_) return;
+  LayoutRebuilder::RebuildAll(*scene_);
   drawPass_.Draw(*scene_, *renderer_, options_.background);
   renderer_->Present();
 }
@@ -279,6 +282,7 @@ void AppHost::EndOfFrame() {
 std::shared_ptr<Picture> AppHost::Capture() {
   if (renderer_ && renderer_->isOffscreen()) {
     // The off-screen target is the screen: draw the current state and read it.
+    LayoutRebuilder::RebuildAll(*scene_);
     drawPass_.Draw(*scene_, *renderer_, options_.background);
     return renderer_->ReadPixels();
   }
