@@ -57,6 +57,8 @@ BENCHMARK(BM_ResumeWaitingSequences)->Arg(10000);
 BENCHMARK(BM_SequencesWaitingForSeconds)->Arg(10000);
 
 // Counting every allocation of the process (only the difference is reported).
+// The replacement pairs malloc with free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

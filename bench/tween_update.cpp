@@ -75,6 +75,8 @@ void BM_RunningTweenSequences(benchmark::State& state) {
 BENCHMARK(BM_RunningTweens)->Arg(10000);
 BENCHMARK(BM_RunningTweenSequences)->Arg(10000);
 
+// The replacement pairs malloc with free, which GCC cannot see through.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;

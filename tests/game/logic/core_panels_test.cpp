@@ -111,12 +111,13 @@ TEST_F(Panels, ClosingAnUnregisteredNameDoesNothing) {
   EXPECT_TRUE(panels().IsOpen("StartPanel"));
 }
 
+class Broken : public PanelBase {
+  ORL_PANEL(Broken)
+ public:
+  void OnInit() override { layoutPath = "Panel/NoSuchLayout"; }
+};
+
 TEST_F(Panels, MissingLayoutAbandonsTheOpenAndLeavesNothing) {
-  class Broken : public PanelBase {
-    ORL_PANEL(Broken)
-   public:
-    void OnInit() override { layoutPath = "Panel/NoSuchLayout"; }
-  };
   const size_t components = panels().root()->components().size();
   EXPECT_THROW(panels().Open<Broken>({}), ContentError);
   game.Frames(1);
