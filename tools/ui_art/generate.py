@@ -190,18 +190,18 @@ def pill():
 def ribbon():
     """Title plate: a pink band with folded tails; stretches only in its middle."""
     w, h = 400, 130
-    tail = mix(PINK, INK, 0.18)
-    fold = mix(PINK, INK, 0.4)
-    o = outline_of(PINK)
+    tail = mix(ROSE, INK, 0.18)
+    fold = mix(ROSE, INK, 0.4)
+    o = outline_of(ROSE)
     left_tail = poly([(4, 34), (86, 34), (86, 114), (4, 114), (30, 74)])
     right_tail = poly([(w - 4, 34), (w - 86, 34), (w - 86, 114), (w - 4, 114), (w - 30, 74)])
     body = (path(left_tail, tail, o, 4) + path(right_tail, tail, o, 4) +
             path(poly([(60, 104), (86, 114), (86, 96)]), fold, o, 3) +
             path(poly([(w - 60, 104), (w - 86, 114), (w - 86, 96)]), fold, o, 3) +
-            rrect(56, 8, w - 112, 96, 20, PINK, o, 4) +
+            rrect(56, 8, w - 112, 96, 20, ROSE, o, 4) +
             rrect(72, 18, w - 144, 14, 7, '#FFFFFF', opacity=0.45) +
-            rrect(66, 86, w - 132, 8, 4, shade_of(PINK), opacity=0.6))
-    return document(w, h, body), {'border': [130, 0, 130, 0]}
+            rrect(66, 86, w - 132, 8, 4, shade_of(ROSE), opacity=0.6))
+    return document(w, h, body), {'border': [130, 24, 130, 24]}
 
 
 def bar_track():
@@ -470,6 +470,7 @@ PICTURES = {
     'UI/ribbon': ribbon,
     'UI/bubble': bubble,
     'UI/button_pink': lambda: button(PINK),
+    'UI/button_rose': lambda: button(ROSE),
     'UI/button_blue': lambda: button(BLUE),
     'UI/button_cream': lambda: button(CREAM),
     'UI/bar_track': bar_track,
