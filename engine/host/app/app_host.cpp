@@ -269,6 +269,7 @@ void AppHost::Resize(int width, int height) {
 void AppHost::Render() {
   if (!renderer_) return;
   LayoutRebuilder::RebuildAll(*scene_);
+  if (!options_.drawFrames) return;
   drawPass_.Draw(*scene_, *renderer_, options_.background);
   renderer_->Present();
 }

@@ -31,6 +31,9 @@ struct AppOptions {
   bool virtualClock = false;
   std::string title = "Orlaine";
   Color background{0, 0, 0, 1};
+  // Draw every frame. Tests that only look at state turn it off: layout still
+  // runs every frame, and Capture() draws on demand.
+  bool drawFrames = true;
 };
 
 class AppHost {

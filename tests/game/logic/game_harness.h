@@ -50,6 +50,7 @@ class GameHarness {
     options.width = 1920;
     options.height = 1080;
     options.virtualClock = true;
+    options.drawFrames = false;  // screenshots draw on demand
     host_ = std::make_unique<eng::AppHost>(options);
     if (!host_->Init()) throw std::runtime_error("host: " + host_->error());
     if (boot) AttachGameToHost(*host_);
