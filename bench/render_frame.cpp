@@ -67,6 +67,7 @@ void BM_Frame200Images50Texts(benchmark::State& state) {
   const uint64_t before = f.Rasterized();
   for (auto _ : state) {
     f.pass.Draw(f.scene, *f.target);
+    f.target->Present();
     benchmark::ClobberMemory();
   }
   state.counters["rasterized_per_frame"] =
@@ -84,6 +85,7 @@ void BM_Frame200Images50ChangingTexts(benchmark::State& state) {
     ++frame;
     for (size_t i = 0; i < f.texts.size(); ++i) f.texts[i]->text = "第 " + std::to_string(frame) + " 帧 " + std::to_string(i);
     f.pass.Draw(f.scene, *f.target);
+    f.target->Present();
     benchmark::ClobberMemory();
   }
   state.counters["rasterized_per_frame"] =

@@ -169,13 +169,9 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
   }
   const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
   const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
-  // Inner slice lines sit a hair past the texel edge: the software renderer
-  // truncates texture coordinates to whole texels, and 1 - 1/3 in floats would
-  // land one texel short.
-  constexpr float kBias = 1e-3f;
-  const float us[4] = {0, (b.left + kBias) / pw, (pw - b.right + kBias) / pw, 1};
+  const float us[4] = {0, b.left / pw, (pw - b.right) / pw, 1};
   // v runs top-down in the picture: the layout's bottom row is the picture's last.
-  const float vs[4] = {1, (ph - b.bottom + kBias) / ph, (b.top + kBias) / ph, 0};
+  const float vs[4] = {1, (ph - b.bottom) / ph, b.top / ph, 0};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       if (row == 1 && col == 1 && !image.fillCenter) continue;

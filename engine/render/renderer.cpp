@@ -5,50 +5,83 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/render/pixel_ops.h"
+#include "engine/render/raster_source.h"
 
 namespace eng {
 
-struct Renderer::Life {
-  SDL_Renderer* renderer = nullptr;
-};
+struct Renderer::Life {};
 
 namespace {
 
-// What a picture keeps in its rendererCache: one texture per renderer that drew
-// it. A texture is destroyed with the picture (or its pixels) only while its
-// renderer lives; a destroyed renderer has already freed it.
-struct TextureSet {
+// What a picture keeps in its rendererCache: per renderer that drew it, a
+// texture (window) or the prepared pixels (off-screen). A texture is
+// destroyed with the picture (or its pixels) only while its renderer lives; a
+// destroyed renderer has already freed it.
+struct PictureCache {
   struct Entry {
     std::weak_ptr<Renderer::Life> owner;
     SDL_Texture* texture = nullptr;
+    std::shared_ptr<const RasterSource> source;
     uint64_t version = 0;
   };
   std::vector<Entry> entries;
 
-  TextureSet() = default;
-  TextureSet(const TextureSet&) = delete;
-  TextureSet& operator=(const TextureSet&) = delete;
-  ~TextureSet() {
+  PictureCache() = default;
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+  ~PictureCache() {
     for (Entry& e : entries)
-      if (!e.owner.expired()) SDL_DestroyTexture(e.texture);
+      if (e.texture && !e.owner.expired()) SDL_DestroyTexture(e.texture);
   }
 };
 
+// The picture's entry for this renderer (made if missing), dropping the
+// entries of renderers that are gone.
+PictureCache::Entry& EntryFor(const Picture& picture, const std::shared_ptr<Renderer::Life>& life) {
+  auto cache = std::static_pointer_cast<PictureCache>(picture.rendererCache);
+  if (!cache) {
+    cache = std::make_shared<PictureCache>();
+    picture.rendererCache = cache;
+  }
+  std::erase_if(cache->entries, [](const PictureCache::Entry& e) { return e.owner.expired(); });
+  for (PictureCache::Entry& e : cache->entries)
+    if (e.owner.lock() == life) return e;
+  cache->entries.push_back({life, nullptr, nullptr, 0});
+  return cache->entries.back();
+}
+
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+uint32_t PackBytes(SDL_Color c) { return raster::Pack(c.r, c.g, c.b, c.a); }
+
+SDL_Color UnpackBytes(uint32_t v) {
+  using namespace raster;
+  return {static_cast<Uint8>(v >> kRShift), static_cast<Uint8>(v >> kGShift), static_cast<Uint8>(v >> kBShift),
+          static_cast<Uint8>(v >> kAShift)};
+}
+
+// Recorded quads beyond this many without a clear are folded into the framebuffer.
+constexpr size_t kFoldCommands = 1 << 16;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface), life_(std::make_shared<Life>(Life{renderer})) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+Renderer::Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight)
+    : renderer_(renderer), life_(std::make_shared<Life>()) {
+  if (renderer_) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    windowSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  } else {
+    raster_ = std::make_unique<SoftwareRasterizer>(offscreenWidth, offscreenHeight);
+  }
 }
 
 Renderer::~Renderer() {
-  life_.reset();  // cached textures now know they are gone with the renderer
+  life_.reset();  // cached entries now know they are gone with the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -62,76 +95,73 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
     SDL_Log("renderer: cannot draw into the window: %s", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(r, nullptr));
+  return std::unique_ptr<Renderer>(new Renderer(r, 0, 0));
 }
 
 std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
-  if (width <= 0 || height <= 0) {
-    SDL_Log("renderer: off-screen size %dx%d is empty", width, height);
+  // A framebuffer beyond this many pixels is a mistake, not a screen (16K x 16K).
+  constexpr int64_t kMaxPixels = int64_t{1} << 28;
+  if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
+    SDL_Log("renderer: off-screen size %dx%d is empty or too large", width, height);
     return nullptr;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) {
-    SDL_Log("renderer: cannot make a %dx%d surface: %s", width, height, SDL_GetError());
-    return nullptr;
-  }
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-  if (!r) {
-    SDL_Log("renderer: no software renderer: %s", SDL_GetError());
-    SDL_FreeSurface(surface);
-    return nullptr;
-  }
-  return std::unique_ptr<Renderer>(new Renderer(r, surface));
+  return std::unique_ptr<Renderer>(new Renderer(nullptr, width, height));
 }
 
 int Renderer::width() const {
+  if (raster_) return raster_->width();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return w;
 }
 
 int Renderer::height() const {
+  if (raster_) return raster_->height();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   return h;
 }
 
 bool Renderer::Resize(int w, int h) {
-  if (!surface_) return true;
-  if (w == surface_->w && h == surface_->h) return true;
+  if (!raster_) return true;
+  if (w == raster_->width() && h == raster_->height()) return true;
   auto fresh = Offscreen(w, h);
   if (!fresh) return false;
-  life_.reset();
-  SDL_DestroyRenderer(renderer_);
-  SDL_FreeSurface(surface_);
-  renderer_ = std::exchange(fresh->renderer_, nullptr);
-  surface_ = std::exchange(fresh->surface_, nullptr);
-  life_ = std::make_shared<Life>(Life{renderer_});
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  const auto sampling = raster_->sampling;
+  raster_ = std::move(fresh->raster_);
+  raster_->sampling = sampling;
+  life_ = std::make_shared<Life>();  // pictures prepare afresh for the new target
+  pending_.Reset({});
+  drawn_.Reset({});
+  clipped_ = false;
   return true;
 }
 
 bool Renderer::SetVSync(bool on) {
-  if (surface_) return false;
+  if (raster_) return false;
   return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
 }
 
+void Renderer::SetSampling(SoftwareRasterizer::Sampling sampling) {
+  if (!raster_ || raster_->sampling == sampling) return;
+  raster_->sampling = sampling;
+  drawn_.Reset({0, ++snapshots_});  // the framebuffer no longer matches any list
+}
+
 void Renderer::Clear(Color c) {
-  SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
+  const SDL_Color b = ToSdl(c);
+  if (raster_) {
+    pending_.Reset({raster::Premultiply(PackBytes(b)), 0});
+    return;
+  }
+  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
   SDL_RenderClear(renderer_);
 }
 
 SDL_Texture* Renderer::TextureFor(const Picture& picture) {
-  if (!picture.Valid()) return nullptr;
-  auto set = std::static_pointer_cast<TextureSet>(picture.rendererCache);
-  if (!set) {
-    set = std::make_shared<TextureSet>();
-    picture.rendererCache = set;
-  }
-  std::erase_if(set->entries, [](const TextureSet::Entry& e) { return e.owner.expired(); });
-  auto it = std::find_if(set->entries.begin(), set->entries.end(),
-                         [&](const TextureSet::Entry& e) { return e.owner.lock() == life_; });
-  if (it != set->entries.end() && it->version == picture.Version()) return it->texture;
+  if (raster_ || !picture.Valid()) return nullptr;
+  PictureCache::Entry& e = EntryFor(picture, life_);
+  if (e.texture && e.version == picture.Version()) return e.texture;
 
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.Surface());
   if (!texture) {
@@ -139,24 +169,58 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  // The software renderer filters only at a high price (a converted copy per
-  // scaled draw); there the nearest texel is taken, as its triangles do anyway.
-  SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  // SDL's software renderer filters only at a high price (a converted copy
+  // per scaled draw); there the nearest texel is taken.
+  SDL_SetTextureScaleMode(texture, windowSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++uploads_;
-  if (it != set->entries.end()) {
-    SDL_DestroyTexture(it->texture);
-    it->texture = texture;
-    it->version = picture.Version();
-  } else {
-    set->entries.push_back({life_, texture, picture.Version()});
-  }
+  if (e.texture) SDL_DestroyTexture(e.texture);
+  e.texture = texture;
+  e.version = picture.Version();
   return texture;
 }
 
+std::shared_ptr<const RasterSource> Renderer::SourceFor(const Picture& picture) {
+  if (!picture.Valid()) return nullptr;
+  PictureCache::Entry& e = EntryFor(picture, life_);
+  if (e.source && e.version == picture.Version()) return e.source;
+  e.source = RasterSource::FromSurface(picture.Surface());
+  if (!e.source) {
+    SDL_Log("renderer: cannot prepare picture %s", picture.Name().c_str());
+    return nullptr;
+  }
+  e.version = picture.Version();
+  ++uploads_;
+  return e.source;
+}
+
 void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4], Color tint) {
+  const SDL_Color color = ToSdl(tint);
+  if (raster_) {
+    std::shared_ptr<const RasterSource> source;
+    if (picture) {
+      source = SourceFor(*picture);
+      if (!source) return;  // released or unusable pixels: nothing to show
+    }
+    if (color.a == 0) return;
+    DrawCommand& cmd = pending_.commands.emplace_back();
+    cmd.source = std::move(source);
+    cmd.pictureVersion = picture ? picture->Version() : 0;
+    std::copy(p, p + 4, cmd.p);
+    std::copy(uv, uv + 4, cmd.uv);
+    cmd.tint = PackBytes(color);
+    cmd.clip = clipped_ ? clip_ : raster_->bounds();
+    ++quads_;
+    if (pending_.commands.size() >= kFoldCommands) {
+      Flush();
+      const DrawList::Base folded{0, ++snapshots_};
+      pending_.Reset(folded);
+      drawn_.Reset(folded);
+    }
+    return;
+  }
+
   SDL_Texture* texture = picture ? TextureFor(*picture) : nullptr;
-  if (picture && !texture) return;  // released or unusable pixels: nothing to show
-  const SDL_Color color{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+  if (picture && !texture) return;
   if (color.a == 0) return;
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}};
@@ -165,6 +229,11 @@ void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4
 }
 
 void Renderer::SetClip(std::optional<SDL_Rect> clip) {
+  if (raster_) {
+    clipped_ = clip.has_value();
+    if (clip) clip_ = {clip->x, clip->y, clip->x + std::max(0, clip->w), clip->y + std::max(0, clip->h)};
+    return;
+  }
   if (clip) {
     SDL_Rect r = *clip;
     r.w = std::max(0, r.w);
@@ -175,13 +244,32 @@ void Renderer::SetClip(std::optional<SDL_Rect> clip) {
   }
 }
 
-void Renderer::Present() {
-  if (!surface_) SDL_RenderPresent(renderer_);
+void Renderer::Flush() {
+  if (!raster_ || pending_ == drawn_) return;  // idle: the framebuffer already shows this frame
+  size_t from = 0;
+  if (drawn_.IsPrefixOf(pending_)) from = drawn_.commands.size();  // only quads added since
+  else if (pending_.base.snapshot == 0) raster_->Clear(pending_.base.clearColor);
+  for (size_t i = from; i < pending_.commands.size(); ++i) {
+    const DrawCommand& c = pending_.commands[i];
+    raster_->DrawQuad(c.source.get(), c.p, c.uv, UnpackBytes(c.tint), c.clip);
+  }
+  quadsRasterized_ += pending_.commands.size() - from;
+  ++framesRasterized_;
+  drawn_ = pending_;
 }
 
-std::shared_ptr<Picture> Renderer::ReadPixels() const {
+void Renderer::Present() {
+  if (raster_) Flush();
+  else SDL_RenderPresent(renderer_);
+}
+
+std::shared_ptr<Picture> Renderer::ReadPixels() {
   const int w = width(), h = height();
   if (w <= 0 || h <= 0) return nullptr;
+  if (raster_) {
+    Flush();
+    return Picture::FromPixels(w, h, raster_->StraightPixels(), "capture");
+  }
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
     SDL_Log("renderer: cannot read pixels back: %s", SDL_GetError());

@@ -1,8 +1,13 @@
 #pragma once
-// The 2D render backend: an SDL_Renderer drawing into a window, or SDL's
-// software renderer drawing into an off-screen surface of any size. It draws
-// textured, tinted quads of any shape (rotation, scale) through
-// SDL_RenderGeometry, clips to a rectangle and reads the pixels back.
+// The 2D render backend, one interface over two targets:
+// - a window: an accelerated SDL_Renderer drawing textured, tinted quads
+//   through SDL_RenderGeometry, with linear filtering;
+// - off-screen (headless runs, captures): our own software rasterizer on an
+//   RGBA32 framebuffer of any size.
+// Off-screen, quads are recorded as the frame's draw list and rasterized when
+// the frame is presented or read; a frame whose list equals the one already
+// in the framebuffer costs no rasterizing at all, and one that only adds
+// quads to it rasterizes just those.
 //
 // Coordinates here are target pixels with the origin at the top-left and y
 // down, as SDL has them; the draw pass converts from the engine's screen space.
@@ -12,11 +17,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/draw_list.h"
+#include "engine/render/software_rasterizer.h"
 #include "engine/scene/math.h"
 
 namespace eng {
 
 class Picture;
+struct RasterSource;
 
 class Renderer {
  public:
@@ -27,48 +35,66 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  bool isOffscreen() const { return surface_ != nullptr; }
+  bool isOffscreen() const { return raster_ != nullptr; }
   // Size of the drawing area in pixels (for a window: its HiDPI pixel size).
   int width() const;
   int height() const;
-  // Off-screen: a new surface of that size (contents cleared). Window: no-op,
-  // the output follows the window.
+  // Off-screen: a new framebuffer of that size (contents cleared). Window:
+  // no-op, the output follows the window.
   bool Resize(int width, int height);
   bool SetVSync(bool on);
 
   void Clear(Color color);
   // A quad with corners p[0..3] (any shape) showing the picture's normalised
   // region uv[0..3] at those corners, multiplied by `tint` (straight alpha).
-  // A null or released picture draws a plain quad of the tint.
+  // A null picture draws a plain quad of the tint; a released one, nothing.
   void DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4], Color tint);
   // Restricts drawing to the rectangle (pixels, top-left origin); none lifts it.
   void SetClip(std::optional<SDL_Rect> clip);
-  // Window: show the frame. Off-screen: nothing to do.
+  // Window: show the frame. Off-screen: bring the framebuffer up to date.
   void Present();
 
-  // The pixels drawn so far, RGBA32; null when they cannot be read.
-  std::shared_ptr<Picture> ReadPixels() const;
+  // The pixels drawn so far, RGBA32 with straight alpha; null when they cannot be read.
+  std::shared_ptr<Picture> ReadPixels();
 
+  // Off-screen filtering of scaled and turned pictures (smooth by default).
+  void SetSampling(SoftwareRasterizer::Sampling sampling);
+
+  // The SDL renderer of a window; null off-screen.
   SDL_Renderer* sdl() const { return renderer_; }
-  // Textures made or refreshed from picture pixels (benchmarks and tests).
+  // Textures made or refreshed from picture pixels (window), or pictures
+  // prepared for the rasterizer (off-screen).
   uint64_t textureUploads() const { return uploads_; }
   uint64_t quadsDrawn() const { return quads_; }
+  // Off-screen: frames whose pixels were brought up to date by rasterizing,
+  // and the quads rasterized for them.
+  uint64_t framesRasterized() const { return framesRasterized_; }
+  uint64_t quadsRasterized() const { return quadsRasterized_; }
 
-  // The cached texture of the picture for this renderer, uploaded or refreshed
-  // when its pixels changed; null for an invalid picture.
+  // The cached texture of the picture for a window renderer, uploaded or
+  // refreshed when its pixels changed; null for an invalid picture or off-screen.
   SDL_Texture* TextureFor(const Picture& picture);
 
-  struct Life;  // tells cached textures whether their renderer still exists
+  struct Life;  // tells cached entries whether their renderer still exists
 
  private:
-  Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
+  Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight);
+  std::shared_ptr<const RasterSource> SourceFor(const Picture& picture);
+  void Flush();
 
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;  // off-screen target, owned
+  SDL_Renderer* renderer_ = nullptr;             // window
+  std::unique_ptr<SoftwareRasterizer> raster_;  // off-screen
   std::shared_ptr<Life> life_;
-  bool software_ = false;
+  DrawList pending_;  // off-screen: the frame being recorded
+  DrawList drawn_;    // off-screen: what the framebuffer shows
+  uint64_t snapshots_ = 0;
+  bool windowSoftware_ = false;  // a window fell back to SDL's software renderer
+  PixelBox clip_{};
+  bool clipped_ = false;
   uint64_t uploads_ = 0;
   uint64_t quads_ = 0;
+  uint64_t framesRasterized_ = 0;
+  uint64_t quadsRasterized_ = 0;
 };
 
 }  // namespace eng

@@ -227,12 +227,19 @@ TEST_F(DrawPassTest, SlicedImageKeepsBordersAndStretchesTheMiddle) {
   EXPECT_EQ(At(*shot, 100, 50), kBlack);
   EXPECT_EQ(Count(*shot, kGreen), 2 * 38 + 2 * 18);
 
-  // Simple stretches the whole picture instead: the centre colour dominates.
+  // Simple stretches the whole picture instead, filtered: red at the outer
+  // corners, (nearly) blue in the middle, blends of the two between them and
+  // green towards the middles of the edges.
   img->type = Image::Type::Simple;
   img->fillCenter = true;
   shot = Frame();
-  EXPECT_GT(Count(*shot, kBlue, 60), 100);
-  EXPECT_GT(Count(*shot, kRed, 60), 4);
+  EXPECT_EQ(At(*shot, 80, 40), kRed);
+  EXPECT_EQ(At(*shot, 119, 59), kRed);
+  EXPECT_TRUE(test::Near(At(*shot, 99, 49), kBlue, 40)) << At(*shot, 99, 49);
+  const Rgba between = At(*shot, 92, 47);
+  EXPECT_GT(between.r, 40) << between;
+  EXPECT_GT(between.b, 40) << between;
+  EXPECT_GT(At(*shot, 99, 40).g, 150) << At(*shot, 99, 40);
 }
 
 TEST_F(DrawPassTest, SlicedImageSmallerThanItsBordersShrinksThem) {

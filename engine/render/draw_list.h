@@ -1,0 +1,51 @@
+#pragma once
+// What an off-screen frame consists of: the starting state (a clear colour,
+// or a snapshot of earlier drawing) and every quad drawn on it, in order.
+// Comparing this frame's list with the one already in the framebuffer tells
+// whether anything needs rasterizing at all, or only the quads added since.
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/software_rasterizer.h"
+#include "engine/scene/math.h"
+
+namespace eng {
+
+struct RasterSource;
+
+struct DrawCommand {
+  // The prepared pixels (null: a plain quad). Held, so its identity cannot be
+  // reused by another picture while a list refers to it; a picture gets a new
+  // one whenever its pixels change.
+  std::shared_ptr<const RasterSource> source;
+  uint64_t pictureVersion = 0;
+  Vec2 p[4]{};
+  Vec2 uv[4]{};
+  uint32_t tint = 0;  // straight RGBA32 bytes
+  PixelBox clip;
+
+  bool operator==(const DrawCommand& o) const;
+};
+
+struct DrawList {
+  struct Base {
+    uint32_t clearColor = 0;  // premultiplied
+    uint64_t snapshot = 0;    // non-zero: earlier drawing folded into the framebuffer
+    bool operator==(const Base&) const = default;
+  };
+  Base base;
+  std::vector<DrawCommand> commands;
+
+  void Reset(Base b) {
+    base = b;
+    commands.clear();
+  }
+  bool operator==(const DrawList& o) const { return base == o.base && commands == o.commands; }
+  // Same base, and every command of this list starts `longer`.
+  bool IsPrefixOf(const DrawList& longer) const;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+// Draws pictures into an RGBA32 framebuffer on the CPU: any affine placement
+// (rotation, scale, flips, translation) of a picture region, a uniform tint
+// and alpha, clipping to a pixel box. Pixels are premultiplied inside and
+// straight when read out.
+//
+// Coverage: a pixel is drawn when its centre lies inside the quad (left and
+// top edges inclusive), so quads sharing an edge neither overlap nor leave a
+// gap. Pictures shown at one texel per pixel take the nearest texel (exact
+// copies, crisp text); scaled or turned ones are filtered bilinearly, clamped
+// to the drawn region so nine-slice parts never bleed into each other.
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/scene/math.h"
+
+namespace eng {
+
+struct RasterSource;
+
+// A half-open box of target pixels, x0 <= x < x1 and y0 <= y < y1, top-left origin.
+struct PixelBox {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool operator==(const PixelBox&) const = default;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+class SoftwareRasterizer {
+ public:
+  enum class Sampling {
+    Smooth,   // bilinear wherever the picture is scaled or turned
+    Nearest,  // always the nearest texel
+  };
+
+  SoftwareRasterizer(int width, int height);  // transparent to begin with
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  PixelBox bounds() const { return {0, 0, width_, height_}; }
+  Sampling sampling = Sampling::Smooth;
+
+  // Every pixel becomes the colour (premultiplied, from raster::Premultiply).
+  void Clear(uint32_t premultiplied);
+
+  // The quad with corners p[0..3] (target pixels; any parallelogram, other
+  // shapes as two triangles 0-1-2 and 0-2-3) showing the source region with
+  // normalised corners uv[0..3], times the straight-alpha tint. A null source
+  // draws the plain tint.
+  void DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint, PixelBox clip);
+
+  const std::vector<uint32_t>& premultipliedPixels() const { return pixels_; }
+  // The framebuffer as straight-alpha RGBA32.
+  std::vector<uint32_t> StraightPixels() const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<uint32_t> pixels_;
+};
+
+}  // namespace eng
