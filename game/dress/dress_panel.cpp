@@ -14,6 +14,7 @@
 #include "game/data/common_data.h"
 #include "game/data/content_error.h"
 #include "game/data/event_temp_data.h"
+#include "game/dress/color_panel.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_horizontal_item.h"
 #include "game/dress/dress_item.h"
@@ -269,6 +270,11 @@ void DressPanel::Flex() {
   SlideX(scroll_.Get(), folded ? kCatalogueFoldedX : kCatalogueOutX, kFoldTime);
   SlideX(player_.Get(), folded ? 0.0f : offsetX, kFoldTime);
   SlideX(menu_.Get(), folded ? kMenuFoldedX : 0.0f, kFoldTime);
+  // The swatches sit beside the catalogue and would peek out of the edge while it is away.
+  if (ColorPanel* colors = ColorPanel::instance()) {
+    const BigEquipType open = DressData::Instance().currentOpenGroup;
+    colors->Show(!folded && (open == BigEquipType::FrontHair || open == BigEquipType::BackHair));
+  }
   TrackEvent("LookAllBtn");
 }
 
