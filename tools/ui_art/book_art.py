@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Draws the suit book's own pictures (the book page, suit cards, the lock
+badge and the button icons) as SVG into content/art/resources/Book/.
+
+Like tools/ui_art/generate.py, the pictures are written once and committed as
+art sources; this script is how they are drawn, in the house palette.
+
+    python3 tools/ui_art/book_art.py            # rewrite the pictures
+    python3 tools/ui_art/book_art.py --check    # exit 1 if a committed picture differs
+
+Nine-sliced pictures get a sidecar <name>.json with their borders (left, bottom,
+right, top, in pixels). Standard library only.
+"""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+OUT = os.path.join(REPO, 'content', 'art', 'resources', 'Book')
+
+INK = '#96516F'
+OUTLINE = '#C3839C'
+PINK = '#F7A6C0'
+ROSE = '#F47A9E'
+ROSE_DARK = '#C46586'
+BLUSH = '#FBE3EE'
+LILAC = '#EFE8FB'
+LAVENDER = '#C8B6F0'
+LAVENDER_DARK = '#A993D6'
+GOLD = '#F7D67A'
+GOLD_DARK = '#D9AE4A'
+PAPER = '#FFFCF8'
+
+
+def doc(w, h, body, defs=''):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
+            % (w, h, w, h, '<defs>%s</defs>' % defs if defs else '', body))
+
+
+def vgrad(gid, top, bottom):
+    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
+            '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
+
+
+def heart(x, y, s, fill, stroke=None):
+    d = 'M0 9 C-16 -4 -10 -18 0 -9 C10 -18 16 -4 0 9 Z'
+    extra = ' stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (stroke, 2.5 / s) if stroke else ''
+    return '<path transform="translate(%g %g) scale(%g)" d="%s" fill="%s"%s/>' % (x, y, s, d, fill, extra)
+
+
+def sparkle(x, y, r, fill, opacity=1.0):
+    k = r * 0.28
+    d = 'M%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g Z' % (
+        x, y - r, x + k, y - k, x + r, y, x + k, y + k, x, y + r, x - k, y + k, x - r, y, x - k, y - k)
+    return '<path d="%s" fill="%s" opacity="%g"/>' % (d, fill, opacity)
+
+
+def page():
+    """The book's page: a lavender cover with a rose rim around cream paper, a
+    stitched seam inside, hearts and sparkles in the corners (nine-sliced)."""
+    s = 320
+    defs = vgrad('paper', PAPER, '#FDF4F1') + vgrad('cover', '#E3D6F8', LAVENDER)
+    body = '<rect x="6" y="16" width="%d" height="%d" rx="70" fill="%s"/>' % (s - 12, s - 20, LAVENDER_DARK)
+    body += '<rect x="6" y="6" width="%d" height="%d" rx="70" fill="url(#cover)" stroke="%s" stroke-width="6"/>' % (
+        s - 12, s - 20, INK)
+    body += '<rect x="30" y="30" width="%d" height="%d" rx="50" fill="url(#paper)" stroke="%s" stroke-width="5"/>' % (
+        s - 60, s - 68, OUTLINE)
+    body += ('<rect x="46" y="46" width="%d" height="%d" rx="38" fill="none" stroke="%s" stroke-width="3" '
+             'stroke-dasharray="12 9" stroke-linecap="round" opacity="0.8"/>' % (s - 92, s - 100, PINK))
+    # a gloss along the top of the cover
+    body += '<rect x="70" y="13" width="%d" height="8" rx="4" fill="#FFFFFF" opacity="0.55"/>' % (s - 140)
+    # corner ornaments inside the paper
+    body += heart(76, 80, 1.0, PINK) + heart(s - 76, 80, 1.0, PINK)
+    body += sparkle(72, s - 88, 10, GOLD) + sparkle(s - 72, s - 88, 10, GOLD)
+    return doc(s, s, body, defs)
+
+
+def card():
+    """A suit card: a blush backing with a soft outline and a shadow below (nine-sliced)."""
+    s = 180
+    defs = vgrad('card', '#FFFFFF', BLUSH)
+    body = '<rect x="6" y="14" width="%d" height="%d" rx="40" fill="%s" opacity="0.55"/>' % (s - 12, s - 18, OUTLINE)
+    body += '<rect x="6" y="6" width="%d" height="%d" rx="40" fill="url(#card)" stroke="%s" stroke-width="5"/>' % (
+        s - 12, s - 18, OUTLINE)
+    body += '<rect x="40" y="14" width="%d" height="8" rx="4" fill="#FFFFFF" opacity="0.8"/>' % (s - 80)
+    return doc(s, s, body, defs)
+
+
+def lock_badge():
+    """A gold badge with a white padlock: the suit still needs videos."""
+    body = '<circle cx="48" cy="52" r="40" fill="%s"/>' % GOLD_DARK
+    body += '<circle cx="48" cy="48" r="40" fill="%s" stroke="%s" stroke-width="4"/>' % (GOLD, INK)
+    body += '<path d="M34 30 Q48 16 62 30" fill="none" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.5"/>'
+    body += ('<path d="M36 44 L36 36 A12 12 0 0 1 60 36 L60 44" fill="none" stroke="%s" stroke-width="7" '
+             'stroke-linecap="round"/>' % INK)
+    body += '<rect x="28" y="42" width="40" height="32" rx="9" fill="#FFFFFF" stroke="%s" stroke-width="4"/>' % INK
+    body += '<circle cx="48" cy="55" r="4.5" fill="%s"/><rect x="46" y="56" width="4" height="9" rx="2" fill="%s"/>' % (
+        INK, INK)
+    return doc(96, 96, body)
+
+
+def video_icon():
+    """A little screen with a play mark, for the watch-a-video button."""
+    body = '<rect x="6" y="12" width="60" height="46" rx="12" fill="#FFFFFF"/>'
+    body += '<path d="M29 24 L49 35 L29 46 Z" fill="#7FB2E0" stroke="#7FB2E0" stroke-width="4" stroke-linejoin="round"/>'
+    body += '<rect x="24" y="60" width="24" height="6" rx="3" fill="#FFFFFF"/>'
+    return doc(72, 72, body)
+
+
+def wear_icon():
+    """A dress with a sparkle, for the dress-this-suit button."""
+    body = ('<path d="M27 10 L36 18 L45 10 L52 20 L45 28 L58 60 Q36 68 14 60 L27 28 L20 20 Z" fill="#FFFFFF" '
+            'stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>')
+    body += '<path d="M27 30 Q36 35 45 30" fill="none" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % ROSE
+    body += sparkle(60, 14, 9, '#FFFFFF')
+    return doc(72, 72, body)
+
+
+def progress_pill():
+    """The plate under the progress text (nine-sliced)."""
+    body = '<rect x="3" y="3" width="114" height="54" rx="27" fill="#FFFFFF" opacity="0.94" stroke="%s" stroke-width="3"/>' % PINK
+    return doc(120, 60, body)
+
+
+def bookmark():
+    """A ribbon bookmark hanging from the top edge of the page."""
+    body = '<path d="M10 0 L80 0 L80 150 L45 122 L10 150 Z" fill="%s"/>' % ROSE_DARK
+    body += '<path d="M6 0 L76 0 L76 146 L41 118 L6 146 Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
+        ROSE, INK)
+    body += '<path d="M18 0 L18 118" stroke="#FFFFFF" stroke-width="4" opacity="0.4"/>'
+    body += heart(41, 60, 1.1, '#FFFFFF')
+    return doc(86, 154, body)
+
+
+
+# name -> (draw, sidecar or None)
+PICTURES = {
+    'page': (page, {'border': [110, 110, 110, 110]}),
+    'card': (card, {'border': [56, 56, 56, 56]}),
+    'lock': (lock_badge, None),
+    'video': (video_icon, None),
+    'wear': (wear_icon, None),
+    'progress': (progress_pill, {'border': [30, 28, 30, 28]}),
+    'bookmark': (bookmark, None),
+}
+
+
+def outputs():
+    for name, (draw, sidecar) in PICTURES.items():
+        yield name + '.svg', draw()
+        if sidecar:
+            yield name + '.json', json.dumps(sidecar) + '\n'
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument('--check', action='store_true')
+    args = ap.parse_args()
+    os.makedirs(OUT, exist_ok=True)
+    differ = []
+    for name, text in outputs():
+        path = os.path.join(OUT, name)
+        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
+        if old != text:
+            differ.append(name)
+            if not args.check:
+                with open(path, 'w', encoding='utf-8') as f:
+                    f.write(text)
+    if args.check and differ:
+        print('differs: ' + ', '.join(differ))
+        return 1
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
