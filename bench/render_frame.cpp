@@ -1,5 +1,5 @@
-// One frame of the draw pass on the software renderer at 1920x1080: 200
-// tinted, rotated images and 50 texts. The text benchmarks count how often
+// Frames of the draw pass on the off-screen (software) target at 1920x1080:
+// 200 tinted, rotated images and 50 texts. The text benchmarks count how often
 // glyphs are rasterized: unchanged texts must cost nothing after the first frame.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +23,7 @@ struct Frame {
   std::unique_ptr<eng::Renderer> target;
   eng::DrawPass pass;
   std::vector<eng::Text*> texts;
+  std::vector<eng::Image*> images;
 
   explicit Frame(bool rotated = true) {
     eng::Screen::width = 1920;
@@ -41,6 +42,7 @@ struct Frame {
       auto* img = n->AddComponent<eng::Image>();
       img->sprite = picture;
       img->color = {0.3f + (i % 5) * 0.15f, 0.5f, 1.0f - (i % 3) * 0.3f, 0.85f};
+      images.push_back(img);
     }
     for (int i = 0; i < 50; ++i) {
       eng::Node* n = canvas->CreateChild("Text");
@@ -60,21 +62,79 @@ struct Frame {
 };
 
 // Arg 1: most images rotated (every seventh upright); arg 0: all upright,
-// which the software renderer blits instead of rasterizing triangles.
+// drawn along picture rows. One image moves a pixel every frame, so the whole
+// frame is rasterized again each time.
 void BM_Frame200Images50Texts(benchmark::State& state) {
   Frame f(state.range(0) != 0);
-  f.pass.Draw(f.scene, *f.target);  // first frame: rasterize and upload
+  f.pass.Draw(f.scene, *f.target);  // first frame: rasterize and prepare pictures
+  f.target->Present();
   const uint64_t before = f.Rasterized();
+  const uint64_t framesBefore = f.target->framesRasterized();
+  eng::RectTransform& mover = f.images.front()->node().rect();
+  int frame = 0;
   for (auto _ : state) {
+    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
     f.pass.Draw(f.scene, *f.target);
     f.target->Present();
     benchmark::ClobberMemory();
   }
   state.counters["rasterized_per_frame"] =
       benchmark::Counter(static_cast<double>(f.Rasterized() - before), benchmark::Counter::kAvgIterations);
+  state.counters["frames_rasterized"] = benchmark::Counter(
+      static_cast<double>(f.target->framesRasterized() - framesBefore), benchmark::Counter::kAvgIterations);
   state.counters["uploads"] = static_cast<double>(f.target->textureUploads());
 }
 BENCHMARK(BM_Frame200Images50Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Arg as above, with nearest texels everywhere instead of bilinear filtering.
+void BM_Frame200Images50TextsNearest(benchmark::State& state) {
+  Frame f(state.range(0) != 0);
+  f.target->SetSampling(eng::SoftwareRasterizer::Sampling::Nearest);
+  eng::RectTransform& mover = f.images.front()->node().rect();
+  int frame = 0;
+  for (auto _ : state) {
+    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
+    f.pass.Draw(f.scene, *f.target);
+    f.target->Present();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_Frame200Images50TextsNearest)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Nothing changes between frames: the draw pass runs, and the framebuffer is kept.
+void BM_IdleFrame200Images50Texts(benchmark::State& state) {
+  Frame f;
+  f.pass.Draw(f.scene, *f.target);
+  f.target->Present();
+  const uint64_t framesBefore = f.target->framesRasterized();
+  for (auto _ : state) {
+    f.pass.Draw(f.scene, *f.target);
+    f.target->Present();
+    benchmark::ClobberMemory();
+  }
+  state.counters["frames_rasterized"] = benchmark::Counter(
+      static_cast<double>(f.target->framesRasterized() - framesBefore), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_IdleFrame200Images50Texts)->Unit(benchmark::kMillisecond);
+
+// A 1920x1080 background at one texel per pixel with the 200 images on top.
+void BM_FrameFullScreenBackground(benchmark::State& state) {
+  Frame f;
+  eng::Node* bg = f.scene.FindGlobal("Canvas")->CreateChild("Background");
+  bg->SetSiblingIndex(0);
+  bg->rect().SetSizeDelta({1920, 1080});
+  std::vector<uint32_t> px(1920 * 1080, 0xff8040c0u);
+  bg->AddComponent<eng::Image>()->sprite = eng::Picture::FromPixels(1920, 1080, std::move(px), "bg");
+  eng::RectTransform& mover = f.images.front()->node().rect();
+  int frame = 0;
+  for (auto _ : state) {
+    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
+    f.pass.Draw(f.scene, *f.target);
+    f.target->Present();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameFullScreenBackground)->Unit(benchmark::kMillisecond);
 
 void BM_Frame200Images50ChangingTexts(benchmark::State& state) {
   Frame f;

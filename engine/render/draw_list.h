@@ -27,7 +27,9 @@ struct DrawCommand {
   uint32_t tint = 0;  // straight RGBA32 bytes
   PixelBox clip;
 
-  bool operator==(const DrawCommand& o) const;
+  // Draws the same pixels: same picture and pixels, tint and clip, corners
+  // within a thousandth of a pixel.
+  bool Matches(const DrawCommand& o) const;
 };
 
 struct DrawList {
@@ -43,8 +45,10 @@ struct DrawList {
     base = b;
     commands.clear();
   }
-  bool operator==(const DrawList& o) const { return base == o.base && commands == o.commands; }
-  // Same base, and every command of this list starts `longer`.
+  bool Matches(const DrawList& o) const {
+    return commands.size() == o.commands.size() && IsPrefixOf(o);
+  }
+  // Same base, and the commands of this list match the first ones of `longer`.
   bool IsPrefixOf(const DrawList& longer) const;
 };
 

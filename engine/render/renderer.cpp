@@ -245,7 +245,7 @@ void Renderer::SetClip(std::optional<SDL_Rect> clip) {
 }
 
 void Renderer::Flush() {
-  if (!raster_ || pending_ == drawn_) return;  // idle: the framebuffer already shows this frame
+  if (!raster_ || pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
   size_t from = 0;
   if (drawn_.IsPrefixOf(pending_)) from = drawn_.commands.size();  // only quads added since
   else if (pending_.base.snapshot == 0) raster_->Clear(pending_.base.clearColor);
