@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/host/app/app_host.h"
-#include "engine/host/app/screenshot.h"
 #include "engine/scene/node.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
@@ -59,11 +58,6 @@ class DressScreen : public ::testing::Test {
   }
   void Tap(int id) {
     Button(id).OnClickItem();
-  }
-  void Screenshot(const std::string& name) {
-    auto picture = game->host().Capture();
-    std::string error;
-    if (picture) eng::WriteScreenshot(*picture, std::string(ORLAINE_BINARY_DIR) + "/" + name, error);
   }
 
   std::unique_ptr<GameHarness> game;
