@@ -22,6 +22,7 @@
 #include "game/dress/dress_registration.h"
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/room/room_data.h"
+#include "game/room/room_registration.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "game/services/sdk_manager.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents() {
   });
   eng::ComponentRegistry::Register<CommonObject>("CommonObject");
   RegisterDressComponents();
+  RegisterRoomComponents();
 }
 
 void ResetGameState() {

@@ -1,0 +1,104 @@
+#include "game/room/room_grid_body_item.h"
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/layout.h"
+#include "engine/scene/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "game/core/guarded.h"
+#include "game/core/loader.h"
+#include "game/core/panel_controller.h"
+#include "game/data/content_error.h"
+#include "game/data/local_data_manager.h"
+#include "game/dress/dress_panel.h"
+#include "game/room/room_dolls.h"
+#include "game/room/room_move_item.h"
+#include "game/room/room_panel.h"
+#include "game/room/room_role.h"
+#include "game/services/analytics.h"
+
+namespace orl {
+
+namespace {
+constexpr const char* kCellLayout = "Prefabs/Room/RoomGridBodyItem";
+constexpr const char* kSmallDollLayout = "Prefabs/Role/RoomGridRole";
+constexpr const char* kSavePrefix = "//BodyDir/BodySave_";
+
+eng::Node& ChildOf(eng::Node& cell, const char* path) {
+  eng::Node* child = cell.Find(path);
+  if (!child) throw ContentError(kCellLayout, std::string("no child \"") + path + "\"");
+  return *child;
+}
+
+template <class T>
+T& ComponentOf(eng::Node& cell, const char* path) {
+  T* c = ChildOf(cell, path).GetComponent<T>();
+  if (!c) throw ContentError(kCellLayout, std::string("child \"") + path + "\" lacks the expected component");
+  return *c;
+}
+
+// Binds `action` on the cell to the button on `node`; it runs only while the cell lives.
+void Bind(eng::Button& button, RoomGridBodyItem& cell, void (RoomGridBodyItem::*action)()) {
+  button.onClick.AddListener(Guarded([self = eng::Handle<RoomGridBodyItem>(&cell), action] {
+    if (self) (self.Get()->*action)();
+  }));
+}
+}  // namespace
+
+RoomGridBodyItem& RoomGridBodyItem::Create(eng::Node& cell, LocalRoleData record) {
+  RoomGridBodyItem& item = *cell.AddComponent<RoomGridBodyItem>();
+  item.record_ = std::move(record);
+
+  // 1. The small still doll.
+  auto doll = LoaderManager::Instance().loader().LoadPrefab(kSmallDollLayout);
+  if (!doll) throw ContentError(kSmallDollLayout, "layout not found");
+  eng::Node* small = eng::Layouts::Instantiate(*doll, ChildOf(cell, "Player"));
+  if (auto* role = small->GetComponent<RoomGridRole>()) role->CreateRole(&item.record_);
+
+  // 2, 3. The name: shown as saved, stored on every change.
+  eng::InputField& field = ComponentOf<eng::InputField>(cell, "InputField");
+  item.nameField_ = &field;
+  field.SetTextWithoutNotify(item.record_.NickName);
+  const eng::Handle<RoomGridBodyItem> self = &item;
+  field.onValueChanged.AddListener(Guarded([self](const std::string& text) {
+    if (self) self->OnNameChanged(text);
+  }));
+  field.onEndEdit.AddListener(Guarded([](const std::string&) { TrackEvent("PlayerNameEditorBtn"); }));
+
+  // 4. The buttons.
+  if (auto* button = cell.GetComponent<eng::Button>()) Bind(*button, item, &RoomGridBodyItem::PlaceInRoom);
+  Bind(ComponentOf<eng::Button>(cell, "Delete"), item, &RoomGridBodyItem::Delete);
+  Bind(ComponentOf<eng::Button>(cell, "Edit"), item, &RoomGridBodyItem::Edit);
+  return item;
+}
+
+void RoomGridBodyItem::OnNameChanged(const std::string& text) {
+  record_.NickName = text;
+  LocalDataManager::Instance().SaveData(record_, kSavePrefix);
+}
+
+void RoomGridBodyItem::Delete() {
+  const int32_t id = record_.SaveNameID;
+  eng::Destroy(&node());
+  auto path = LocalDataManager::Instance().Resolve("/BodyDir/BodySave_" + std::to_string(id) + ".data");
+  if (!path) return;
+  std::error_code ec;
+  std::filesystem::remove(*path, ec);  // already gone: nothing to do
+  if (ec) eng::LogWarning("cannot delete " + path->string() + ": " + ec.message());
+}
+
+void RoomGridBodyItem::Edit() {
+  const int32_t id = record_.SaveNameID;
+  PanelController::Instance().Close(RoomPanel::kTypeName);
+  PanelController::Instance().Open<DressPanel>({DressOpenType::Edit, id});
+}
+
+void RoomGridBodyItem::PlaceInRoom() {
+  if (RoomMoveItem* doll = CreateRoomDoll(record_)) doll->SetOffset();
+}
+
+}  // namespace orl

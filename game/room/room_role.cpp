@@ -1,0 +1,81 @@
+#include "game/room/room_role.h"
+
+#include <string>
+
+#include "engine/assets/layout.h"
+#include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "game/core/loader.h"
+#include "game/data/common_data.h"
+#include "game/data/content_error.h"
+#include "game/dress/dress_role.h"
+#include "game/dress/role_item.h"
+
+namespace orl {
+
+namespace {
+
+constexpr const char* kLayerLayout = "Prefabs/Role/RoomRoleItem";
+constexpr const char* kOverlayLayout = "Prefabs/Role/AddImage";
+
+std::shared_ptr<const eng::LayoutTemplate> Template(const char* path) {
+  auto layout = LoaderManager::Instance().loader().LoadPrefab(path);
+  if (!layout) throw ContentError(path, "layout not found");
+  return layout;
+}
+
+// Shows picture `name` at its natural size, or switches the image off when there is none.
+void ShowPicture(eng::Image* image, const std::string& name) {
+  if (!image) return;
+  auto picture = LoaderManager::Instance().loader().GetABSprite(name);
+  if (!picture) {
+    image->SetEnabled(false);
+    return;
+  }
+  image->SetEnabled(true);
+  image->sprite = picture;
+  image->SetNativeSize();
+}
+
+eng::Image* AddOverlay(eng::Node& layer) {
+  eng::Node* overlay = eng::Layouts::Instantiate(*Template(kOverlayLayout), layer);
+  return overlay->GetComponent<eng::Image>();
+}
+
+}  // namespace
+
+void RoomRoleBase::CreateRole(const LocalRoleData* record) {
+  if (!record) return;
+  auto& data = CommonData::Instance();
+  const auto layerTemplate = Template(kLayerLayout);
+  const int handSmall = data.GlobalInt("handSmall");
+  for (int id : record->RoleDataIDList()) {
+    eng::Node* layer = eng::Layouts::Instantiate(*layerTemplate, node());
+    layer->SetAsLastSibling();
+    eng::Image* image = layer->GetComponent<eng::Image>();
+    ShowPicture(image, std::to_string(id));  // a missing picture leaves the layer empty
+
+    auto row = data.DressTableData.find(id);
+    if (row == data.DressTableData.end()) continue;  // not in the catalogue: a plain layer
+    const DressJsonObject& item = row->second;
+    if (item.SmallEquipType == handSmall) {
+      eng::Image* line = AddOverlay(*layer);
+      if (line) {
+        auto skin = data.BodyColor.find(record->BodyColor);
+        if (skin != data.BodyColor.end()) line->color = ColorFromLabel(skin->second.colorLabel);
+      }
+      ShowPicture(line, std::to_string(id) + "line");
+    } else if (item.BigEquipTypeID == BigEquipType::FrontHair || item.BigEquipTypeID == BigEquipType::BackHair) {
+      eng::Image* light = AddOverlay(*layer);
+      if (image) image->color = ColorFromLabel(record->HairColor.value_or(""));
+      ShowPicture(light, std::to_string(id) + "light");
+    }
+    if (Animates() && item.aminType != AnimType::None) {
+      RoleItem* frames = layer->GetComponent<RoleItem>();
+      if (!frames) frames = layer->AddComponent<RoleItem>();
+      frames->m_table = item;
+    }
+  }
+}
+
+}  // namespace orl

@@ -1,0 +1,36 @@
+#pragma once
+// One category list of the room catalogue: a scrolling list whose
+// "Viewport/Content" holds the category's item buttons (or, for Body, the
+// saved-doll cells below the "AddBG/Add" head). Shown and hidden through its
+// canvas group; it registers itself in RoomVerticalGroup.
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "game/data/shared_types.h"
+
+namespace eng {
+class CanvasGroup;
+class Node;
+}  // namespace eng
+
+namespace orl {
+
+class RoomVerticalItem : public eng::Component {
+ public:
+  // Builds the list on `node` (a list layout copy); for Body also binds the
+  // head's "Add" button to starting a new doll.
+  static RoomVerticalItem& Create(eng::Node& node, RoomMoveType category);
+
+  RoomMoveType category = RoomMoveType::Body;
+
+  // Where the buttons or cells are created ("Viewport/Content").
+  eng::Node& CreateTransform() const;
+  // Visible, interactable and hit-testable, or none of these.
+  void SetCanvasActive(bool on);
+  bool IsShown() const;
+
+ private:
+  eng::Handle<eng::Node> createTransform_;
+  eng::Handle<eng::CanvasGroup> group_;
+};
+
+}  // namespace orl
