@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
@@ -316,6 +318,155 @@ TEST_F(DrawPassTextTest, TextFollowsTheScreenScaleWhenTheTargetGrows) {
   const int large = Lit(*big->ReadPixels());
   EXPECT_GT(large, small * 3);
   EXPECT_LT(large, small * 5);
+}
+
+}  // namespace
+}  // namespace eng
+
+namespace eng {
+namespace {
+
+// A full-screen 1920x1080 picture, as the title screen's background is.
+class FullScreenPictureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedW_ = Screen::width;
+    savedH_ = Screen::height;
+    Screen::width = 1920;
+    Screen::height = 1080;
+    Node* canvas = scene_.CreateNode("Canvas");
+    canvas->AddComponent<Canvas>();
+    bg_ = canvas->CreateChild("Background");
+    bg_->rect().SetSizeDelta({1920, 1080});
+    image_ = bg_->AddComponent<Image>();
+  }
+  void TearDown() override {
+    Screen::width = savedW_;
+    Screen::height = savedH_;
+  }
+  std::shared_ptr<Picture> Draw(int w, int h) {
+    auto target = Renderer::Offscreen(w, h);
+    pass_.Draw(scene_, *target);
+    return target->ReadPixels();
+  }
+
+  Scene scene_;
+  Node* bg_ = nullptr;
+  Image* image_ = nullptr;
+  DrawPass pass_;
+  int savedW_ = 0, savedH_ = 0;
+};
+
+// Whether (x, y) lies above the diagonal from the bottom-left to the top-right
+// corner: the quad's first triangle (bl, tl, tr); the rest is the second.
+bool UpperLeft(int x, int y, int w, int h) { return static_cast<double>(y) / h < 1.0 - static_cast<double>(x) / w; }
+
+TEST_F(FullScreenPictureTest, EveryPixelOfBothTrianglesShowsTheSource) {
+  // Every pixel different: its coordinates in the colour.
+  std::vector<uint32_t> px(1920 * 1080);
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) px[y * 1920 + x] = test::Pack({x & 255, y & 255, (x >> 8) | (y >> 8) << 3, 255});
+  image_->sprite = Picture::FromPixels(1920, 1080, std::move(px), "background");
+  auto shot = Draw(1920, 1080);
+  int wrong[2] = {0, 0}, seen[2] = {0, 0};
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) {
+      const int half = UpperLeft(x, y, 1920, 1080) ? 0 : 1;
+      ++seen[half];
+      if (At(*shot, x, y) != At(*image_->sprite, x, y) && ++wrong[half] <= 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << At(*shot, x, y) << " want " << At(*image_->sprite, x, y);
+    }
+  EXPECT_EQ(wrong[0], 0) << "upper-left triangle";
+  EXPECT_EQ(wrong[1], 0) << "lower-right triangle";
+  EXPECT_GT(seen[0], 1000000);
+  EXPECT_GT(seen[1], 1000000);
+}
+
+TEST_F(FullScreenPictureTest, ScaledDownItIsFilteredFromTheRightPlaceInBothTriangles) {
+  // A smooth ramp, so the filtered value at any pixel is predictable.
+  auto ramp = [](double x, double y) { return Rgba{int(x * 255 / 1919 + 0.5), int(y * 255 / 1079 + 0.5), 128, 255}; };
+  std::vector<uint32_t> px(1920 * 1080);
+  for (int y = 0; y < 1080; ++y)
+    for (int x = 0; x < 1920; ++x) px[y * 1920 + x] = test::Pack(ramp(x, y));
+  image_->sprite = Picture::FromPixels(1920, 1080, std::move(px), "background");
+  auto shot = Draw(1280, 720);  // two target pixels for every three of the picture
+  int wrong[2] = {0, 0};
+  for (int y = 0; y < 720; ++y)
+    for (int x = 0; x < 1280; ++x) {
+      const Rgba want = ramp(std::clamp((x + 0.5) * 1.5 - 0.5, 0.0, 1919.0), std::clamp((y + 0.5) * 1.5 - 0.5, 0.0, 1079.0));
+      const int half = UpperLeft(x, y, 1280, 720) ? 0 : 1;
+      if (!test::Near(At(*shot, x, y), want, 2) && ++wrong[half] <= 3)
+        ADD_FAILURE() << "pixel " << x << "," << y << ": " << At(*shot, x, y) << " want " << want;
+    }
+  EXPECT_EQ(wrong[0], 0) << "upper-left triangle";
+  EXPECT_EQ(wrong[1], 0) << "lower-right triangle";
+}
+
+// Frames drawn into one target: unchanged ones are not rasterized again, and
+// each kind of change is.
+TEST_F(DrawPassTextTest, IdleFramesKeepTheFramebufferAndEveryChangeRedraws) {
+  auto pic = test::Solid(4, 4, kWhite);
+  Image* img = AddImage(canvas_, "Img", {-50, 0}, {20, 20}, {1, 1, 1, 1}, pic);
+  Text* label = AddText("Orlaine");
+  label->node().rect().SetAnchoredPosition({40, 0});
+  label->node().rect().SetSizeDelta({100, 40});
+  Frame();
+  const bool haveFont = label->rasterizeCount() > 0;
+  uint64_t frames = target_->framesRasterized();
+  for (int i = 0; i < 3; ++i) {
+    auto shot = Frame();
+    EXPECT_EQ(At(*shot, 50, 50), kWhite);  // the picture is still there
+  }
+  EXPECT_EQ(target_->framesRasterized(), frames) << "idle frames rasterized";
+
+  // Layout arithmetic wobbling in the last bits is no change.
+  img->node().rect().SetAnchoredPosition({-50.00001f, 0});
+  Frame();
+  EXPECT_EQ(target_->framesRasterized(), frames);
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    std::function<void(const Picture&)> check;
+  };
+  const std::vector<Change> changes = {
+      {"picture pixels",
+       [&] {
+         auto* p = static_cast<uint32_t*>(pic->Surface()->pixels);
+         std::fill(p, p + 16, test::Pack(kRed));
+         pic->MarkPixelsChanged();
+       },
+       [](const Picture& s) { EXPECT_EQ(At(s, 50, 50), kRed); }},
+      {"another picture", [&] { img->sprite = test::Solid(4, 4, kBlue); },
+       [](const Picture& s) { EXPECT_EQ(At(s, 50, 50), kBlue); }},
+      {"moved node", [&] { img->node().rect().SetAnchoredPosition({-80, 0}); },
+       [](const Picture& s) {
+         EXPECT_EQ(At(s, 20, 50), kBlue);
+         EXPECT_EQ(At(s, 50, 50), kBlack);
+       }},
+      {"moved a tenth of a pixel", [&] { img->node().rect().SetAnchoredPosition({-80.1f, 0}); }, nullptr},
+      {"colour", [&] { img->color = {1, 1, 0.5f, 1}; },
+       [](const Picture& s) { EXPECT_TRUE(test::Near(At(s, 20, 50), {0, 0, 128, 255}, 1)) << At(s, 20, 50); }},
+      {"alpha", [&] { img->color.a = 0.5f; }, [](const Picture& s) { EXPECT_NEAR(At(s, 20, 50).b, 64, 2); }},
+      {"hidden", [&] { img->node().SetActive(false); },
+       [](const Picture& s) { EXPECT_EQ(At(s, 20, 50), kBlack); }},
+      {"text", [&] { label->text = "Orlaine!"; }, nullptr},
+      {"text colour", [&] { label->color = {1, 0, 0, 1}; }, nullptr},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    if (!haveFont && std::string(c.what).starts_with("text")) continue;
+    c.apply();
+    auto shot = Frame();
+    EXPECT_EQ(target_->framesRasterized(), frames + 1);
+    frames = target_->framesRasterized();
+    if (c.check) c.check(*shot);
+    Frame();  // and idle again
+    EXPECT_EQ(target_->framesRasterized(), frames);
+  }
+  if (haveFont) {
+    EXPECT_EQ(label->rasterizeCount(), 2u);  // the colour change was a tint
+  }
 }
 
 }  // namespace
