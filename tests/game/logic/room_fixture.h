@@ -27,14 +27,21 @@ namespace orl::testing {
 
 class RoomScreen : public ::testing::Test {
  protected:
-  void SetUp() override { Boot(); }
+  void SetUp() override { Restart(); }
   void TearDown() override { game.reset(); }
 
-  // Boots the game on `dataDir` (empty: a fresh one) and waits for the title screen.
-  void Boot(const std::filesystem::path& dataDir = {}) {
+  // Quits the game and starts it again on the same data directory; waits for the title screen.
+  void Restart() {
     game.reset();
-    game = std::make_unique<GameHarness>(dataDir);
+    game = std::make_unique<GameHarness>(data.path());
     game->Frames(6);
+  }
+  // Starts again as a fresh installation.
+  void Reinstall() {
+    game.reset();
+    std::filesystem::remove_all(data.path());
+    std::filesystem::create_directories(data.path());
+    Restart();
   }
   // Opens the room screen and waits out the loading panel.
   void OpenRoom() {
@@ -121,6 +128,7 @@ class RoomScreen : public ::testing::Test {
     if (picture) eng::WriteScreenshot(*picture, std::string(ORLAINE_BINARY_DIR) + "/" + name, error);
   }
 
+  TempDir data;
   std::unique_ptr<GameHarness> game;
 };
 
