@@ -247,11 +247,31 @@ void Renderer::SetClip(std::optional<SDL_Rect> clip) {
 void Renderer::Flush() {
   if (!raster_ || pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
   size_t from = 0;
+  bool clear = false;
   if (drawn_.IsPrefixOf(pending_)) from = drawn_.commands.size();  // only quads added since
-  else if (pending_.base.snapshot == 0) raster_->Clear(pending_.base.clearColor);
-  for (size_t i = from; i < pending_.commands.size(); ++i) {
-    const DrawCommand& c = pending_.commands[i];
-    raster_->DrawQuad(c.source.get(), c.p, c.uv, UnpackBytes(c.tint), c.clip);
+  else clear = pending_.base.snapshot == 0;
+  const uint32_t clearColor = pending_.base.clearColor;
+  auto drawRows = [&](PixelBox rows) {
+    if (clear) raster_->Clear(clearColor, rows);
+    for (size_t i = from; i < pending_.commands.size(); ++i) {
+      const DrawCommand& c = pending_.commands[i];
+      const PixelBox clip = c.clip.Intersect(rows);
+      if (!clip.Empty()) raster_->DrawQuad(c.source.get(), c.p, c.uv, UnpackBytes(c.tint), clip);
+    }
+  };
+  // A large frame is shared out in bands of rows; each band sees every quad
+  // in order, so the pixels are the same as drawn on one thread.
+  const int w = raster_->width(), h = raster_->height();
+  constexpr int kMinBandRows = 16;
+  constexpr int64_t kMinParallelPixels = 512 * 512;
+  if (int64_t{w} * h >= kMinParallelPixels && !workers_) workers_ = std::make_unique<BandWorkers>(BandWorkers::DefaultThreads());
+  if (workers_ && workers_->threads() > 0 && int64_t{w} * h >= kMinParallelPixels) {
+    const int bands = std::clamp(h / kMinBandRows, 1, 4 * (workers_->threads() + 1));
+    workers_->Run(bands, [&](int band) {
+      drawRows({0, static_cast<int>(int64_t{h} * band / bands), w, static_cast<int>(int64_t{h} * (band + 1) / bands)});
+    });
+  } else {
+    drawRows(raster_->bounds());
   }
   quadsRasterized_ += pending_.commands.size() - from;
   ++framesRasterized_;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/band_workers.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/software_rasterizer.h"
 #include "engine/scene/math.h"
@@ -84,6 +85,7 @@ class Renderer {
 
   SDL_Renderer* renderer_ = nullptr;             // window
   std::unique_ptr<SoftwareRasterizer> raster_;  // off-screen
+  std::unique_ptr<BandWorkers> workers_;        // off-screen, made for the first large frame
   std::shared_ptr<Life> life_;
   DrawList pending_;  // off-screen: the frame being recorded
   DrawList drawn_;    // off-screen: what the framebuffer shows

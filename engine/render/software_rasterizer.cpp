@@ -285,6 +285,15 @@ SoftwareRasterizer::SoftwareRasterizer(int width, int height)
 
 void SoftwareRasterizer::Clear(uint32_t premultiplied) { std::fill(pixels_.begin(), pixels_.end(), premultiplied); }
 
+void SoftwareRasterizer::Clear(uint32_t premultiplied, PixelBox box) {
+  box = box.Intersect(bounds());
+  if (box.Empty()) return;
+  for (int y = box.y0; y < box.y1; ++y) {
+    uint32_t* row = pixels_.data() + static_cast<ptrdiff_t>(y) * width_;
+    std::fill(row + box.x0, row + box.x1, premultiplied);
+  }
+}
+
 std::vector<uint32_t> SoftwareRasterizer::StraightPixels() const {
   std::vector<uint32_t> out(pixels_.size());
   std::transform(pixels_.begin(), pixels_.end(), out.begin(), raster::Unpremultiply);
@@ -298,6 +307,14 @@ void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], c
                      std::min(clip.y1, height_)};
   if (box.Empty() || !Finite(p, 4) || !Finite(uv, 4)) return;
   if (source && (source->width <= 0 || source->height <= 0)) return;
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x);
+    maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y);
+    maxY = std::max(maxY, p[i].y);
+  }
+  if (maxX < box.x0 || minX > box.x1 || maxY < box.y0 || minY > box.y1) return;  // nowhere near the box
 
   QuadJob job;
   job.pixels = pixels_.data();

@@ -25,6 +25,9 @@ struct PixelBox {
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   bool operator==(const PixelBox&) const = default;
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  PixelBox Intersect(const PixelBox& o) const {
+    return {x0 > o.x0 ? x0 : o.x0, y0 > o.y0 ? y0 : o.y0, x1 < o.x1 ? x1 : o.x1, y1 < o.y1 ? y1 : o.y1};
+  }
 };
 
 class SoftwareRasterizer {
@@ -41,13 +44,15 @@ class SoftwareRasterizer {
   PixelBox bounds() const { return {0, 0, width_, height_}; }
   Sampling sampling = Sampling::Smooth;
 
-  // Every pixel becomes the colour (premultiplied, from raster::Premultiply).
+  // Every pixel (of the box) becomes the colour (premultiplied, from raster::Premultiply).
   void Clear(uint32_t premultiplied);
+  void Clear(uint32_t premultiplied, PixelBox box);
 
   // The quad with corners p[0..3] (target pixels; any parallelogram, other
   // shapes as two triangles 0-1-2 and 0-2-3) showing the source region with
   // normalised corners uv[0..3], times the straight-alpha tint. A null source
-  // draws the plain tint.
+  // draws the plain tint. Draws touching disjoint clip boxes may run on
+  // different threads at once.
   void DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint, PixelBox clip);
 
   const std::vector<uint32_t>& premultipliedPixels() const { return pixels_; }
