@@ -24,10 +24,7 @@
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 
-#if __has_include("game/book/book_panel.h")
 #include "game/book/book_panel.h"
-#define ORL_HAVE_BOOK_PANEL 1
-#endif
 #if __has_include("game/room/room_panel.h")
 #include "game/room/room_panel.h"
 #define ORL_HAVE_ROOM_PANEL 1
@@ -85,13 +82,7 @@ void ReportSave() {
 
 }  // namespace
 
-void OpenBookFromDress() {
-#ifdef ORL_HAVE_BOOK_PANEL
-  PanelController::Instance().Open<BookPanel>({kBookFromDress});
-#else
-  throw ContentError("Panel/BookPanel", "the suit book is not part of this build");
-#endif
-}
+void OpenBookFromDress() { PanelController::Instance().Open<BookPanel>({kBookFromDress}); }
 
 void OpenRoomFromDress() {
 #ifdef ORL_HAVE_ROOM_PANEL
