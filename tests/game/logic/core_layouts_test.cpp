@@ -140,7 +140,10 @@ TEST_F(CoreLayouts, PanelsHaveEveryChildTheCodeUses) {
     for (const auto& e : c.children) {
       SCOPED_TRACE(e.path);
       eng::Node* n = *e.path ? root->Find(e.path) : root;
-      ASSERT_NE(n, nullptr);
+      if (!n) {
+        ADD_FAILURE() << "missing child";
+        continue;
+      }
       EXPECT_TRUE(HasWidget(*n, e.has));
       if (e.starts != Starts::Either) {
         EXPECT_EQ(n->activeSelf(), e.starts == Starts::Active);
