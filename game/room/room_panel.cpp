@@ -355,8 +355,7 @@ LocalRoomData RoomPanel::MakeRecord() const {
         saved.Text = item.ShownText();
         break;
       default:
-        saved.type = static_cast<RoomMoveType>(0);
-        break;
+        continue;  // no kind a restore could rebuild; a stray value would spoil the whole file
     }
     record.localRoomDataItems.push_back(std::move(saved));
   }
