@@ -132,10 +132,17 @@ class Builder {
   LayoutBuild& build_;
 };
 
-Node* BuildTree(const LayoutTemplate& layout, Node& parent) {
+Node* BuildTree(const LayoutTemplate& layout, Node& parent,
+                std::vector<std::shared_ptr<Picture>>* keepPictures = nullptr) {
   LayoutBuild build;
   build.file = layout.path;
   build.pictures = ResolvePicture;
+  if (keepPictures)
+    build.pictures = [keepPictures](const nlohmann::json& ref, const std::string& where) {
+      auto picture = ResolvePicture(ref, where);
+      keepPictures->push_back(picture);
+      return picture;
+    };
   Builder builder(build);
   Node* root = nullptr;
   try {
@@ -179,7 +186,7 @@ std::shared_ptr<const LayoutTemplate> Layouts::Parse(std::string_view text, std:
   Scene scratch;
   Node* holder = scratch.CreateNode("check");
   holder->SetActive(false);
-  BuildTree(*layout, *holder);
+  BuildTree(*layout, *holder, &layout->pictures);
   return layout;
 }
 
