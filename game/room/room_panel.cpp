@@ -99,7 +99,10 @@ void SetTapEffect(bool on) {
 // The tap effect comes back even when a capture is stopped half-way (its
 // screen closed): the sequence's frame ends with this.
 struct TapEffectBack {
-  ~TapEffectBack() { SetTapEffect(true); }
+  eng::Handle<CommonObject> effect{CommonObject::_instance};
+  ~TapEffectBack() {
+    if (CommonObject* e = effect.Get()) e->SetActive(true);
+  }
 };
 
 }  // namespace
@@ -463,8 +466,8 @@ void RoomPanel::OnClickSharePhoto() {
 
 eng::Sequence RoomPanel::CapturePhoto(std::shared_ptr<bool> written) {
   // 1. Everything but the room out of the picture; the flash for one frame.
-  SetTapEffect(false);
   TapEffectBack tapEffectBack;
+  SetTapEffect(false);
   if (photoControls_) photoControls_->SetActive(false);
   if (eng::Image* close = closeImage_.Get()) close->SetEnabled(false);
   if (flash_) flash_->SetActive(true);
