@@ -148,7 +148,7 @@ TEST_F(Book, LockedAndUnlockedLookFromProgressAndOwnedSuits) {
     EXPECT_EQ(Active(CardPart(c.bookId, "ToBuy")), !c.unlocked);
     EXPECT_EQ(Active(CardPart(c.bookId, "OneDress")), c.unlocked);
   }
-  EXPECT_EQ(TextAt(CardPart(3, "ToBuy/AdsText")), "Videos watched: 0/1");
+  EXPECT_EQ(TextAt(CardPart(3, "ToBuy/AdsText")), "0/1 videos watched\nunlocks at 1");
   EXPECT_EQ(TextAt(CardPart(3, "ToBuy/Text")), "Unlock");
   EXPECT_EQ(TextAt(CardPart(2, "OneDress/Text")), "Wear It");
   EXPECT_EQ(data().GameData().GetBookSuit(4), 0);  // owned, not watched
@@ -158,18 +158,18 @@ TEST_F(Book, ThreeVideosUnlockASuitThatNeedsThree) {
   data().BookTable.at(3).AdvUnlockNum = 3;
   OpenBook(BookPanel::kFromDress);
   const std::string progress = CardPart(3, "ToBuy/AdsText");
-  EXPECT_EQ(TextAt(progress), "Videos watched: 0/3");
+  EXPECT_EQ(TextAt(progress), "0/3 videos watched\nunlocks at 3");
 
   // A video closed before its end counts nothing.
   Click(CardPart(3, "ToBuy"));
   Click("CanvasRoot/CanvasTips/RewardedAd(Clone)/Close");
   EXPECT_EQ(data().GameData().GetBookSuit(3), 0);
-  EXPECT_EQ(TextAt(progress), "Videos watched: 0/3");
+  EXPECT_EQ(TextAt(progress), "0/3 videos watched\nunlocks at 3");
 
   WatchVideo(3);
-  EXPECT_EQ(TextAt(progress), "Videos watched: 1/3");
+  EXPECT_EQ(TextAt(progress), "1/3 videos watched\nunlocks at 3");
   WatchVideo(3);
-  EXPECT_EQ(TextAt(progress), "Videos watched: 2/3");
+  EXPECT_EQ(TextAt(progress), "2/3 videos watched\nunlocks at 3");
   EXPECT_TRUE(Active(CardPart(3, "ToBuy")));
   EXPECT_FALSE(panels().IsOpen("ToastTip"));
   EXPECT_TRUE(data().GameData().GetADSDressSuit().empty());
