@@ -25,10 +25,7 @@
 #include "game/services/analytics.h"
 
 #include "game/book/book_panel.h"
-#if __has_include("game/room/room_panel.h")
 #include "game/room/room_panel.h"
-#define ORL_HAVE_ROOM_PANEL 1
-#endif
 
 namespace orl {
 
@@ -84,13 +81,7 @@ void ReportSave() {
 
 void OpenBookFromDress() { PanelController::Instance().Open<BookPanel>({kBookFromDress}); }
 
-void OpenRoomFromDress() {
-#ifdef ORL_HAVE_ROOM_PANEL
-  PanelController::Instance().Open<RoomPanel>({});
-#else
-  throw ContentError("Panel/RoomPanel", "the room screen is not part of this build");
-#endif
-}
+void OpenRoomFromDress() { PanelController::Instance().Open<RoomPanel>({}); }
 
 DressPanel* DressPanel::Instance() { return InstanceSlot().Get(); }
 

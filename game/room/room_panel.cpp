@@ -38,10 +38,7 @@
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 
-#if __has_include("game/book/book_panel.h")
 #include "game/book/book_panel.h"
-#define ORL_HAVE_BOOK_PANEL 1
-#endif
 
 namespace orl {
 
@@ -84,13 +81,7 @@ void SlideY(eng::Node* node, float y) {
   if (node) eng::DOAnchorPosY(*node, y, kMenuTime).SetEase(eng::Ease::InFlash);
 }
 
-void OpenBookFromRoom() {
-#ifdef ORL_HAVE_BOOK_PANEL
-  PanelController::Instance().Open<BookPanel>({kBookFromRoom});
-#else
-  throw ContentError("Panel/BookPanel", "the suit book is not part of this build");
-#endif
-}
+void OpenBookFromRoom() { PanelController::Instance().Open<BookPanel>({kBookFromRoom}); }
 
 void SetTapEffect(bool on) {
   if (CommonObject* effect = CommonObject::_instance) effect->SetActive(on);
