@@ -11,6 +11,7 @@
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item_mgr.h"
 #include "game/dress/dress_role.h"
+#include "game/dress/dress_vertical_item.h"
 
 namespace orl {
 
@@ -31,16 +32,31 @@ DressItem& DressItem::Create(eng::Node& node, const DressJsonObject& row) {
       if (self) self->OnClickItem();
     }));
   }
-  if (eng::Node* show = node.Find("showImage")) {
-    if (auto* image = show->GetComponent<eng::Image>()) {
-      const auto& path = CommonData::Instance().DressPath[static_cast<int>(row.BigEquipTypeID)];
-      image->sprite = LoaderManager::Instance().loader().GetSpriteFromAB(path.picName, std::to_string(row.ID));
-    }
+  if (eng::Node* show = node.Find("showImage")) item.thumbnail_ = show->GetComponent<eng::Image>();
+  item.thumbnailArchive_ = CommonData::Instance().DressPath[static_cast<int>(row.BigEquipTypeID)].picName;
+  if (DressVerticalItem* column = node.GetComponentInParent<DressVerticalItem>()) {
+    item.column_ = column;
+    item.inColumn_ = true;
   }
   if (row.isShowStore) item.Lock(false);
   if (row.aminType != AnimType::None)
     if (eng::Node* badge = item.AnimIcon()) badge->SetActive(true);
+  item.ShowThumbnail();
   return item;
+}
+
+bool DressItem::CanBeSeen() const {
+  if (!node().activeSelf()) return false;
+  if (!inColumn_) return true;
+  const DressVerticalItem* column = column_.Get();
+  return column && column->IsShown();
+}
+
+void DressItem::ShowThumbnail() {
+  if (thumbnailRequested_ || !CanBeSeen()) return;
+  thumbnailRequested_ = true;
+  if (eng::Image* image = thumbnail_.Get())
+    image->sprite = LoaderManager::Instance().loader().GetSpriteFromAB(thumbnailArchive_, std::to_string(m_table.ID));
 }
 
 eng::Node* DressItem::AnimIcon() {
@@ -48,7 +64,10 @@ eng::Node* DressItem::AnimIcon() {
   return animIcon_.Get();
 }
 
-void DressItem::Lock(bool visible) { node().SetActive(visible); }
+void DressItem::Lock(bool visible) {
+  node().SetActive(visible);
+  if (visible) ShowThumbnail();
+}
 
 void DressItem::OnClickItem() { DressItemMgr::Instance().OnClickDressItem(*this); }
 

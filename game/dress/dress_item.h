@@ -3,6 +3,12 @@
 // showing the selected or the not-selected look), the item's thumbnail in
 // "showImage" and the animation badge "anim". Selecting puts the item on the
 // doll, deselecting takes it off; take-off buttons only change their frame.
+//
+// The thumbnail is decoded the first time the button can be seen (its column
+// shown and the button listed), not when the button is built: a catalogue has
+// hundreds of buttons and the player sees one column at a time.
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/data/records.h"
@@ -14,6 +20,8 @@ class Node;
 
 namespace orl {
 
+class DressVerticalItem;
+
 class DressItem : public eng::Component {
  public:
   // Builds the button on `node` (a "Prefabs/Dress/DressItem" copy) for `row`
@@ -24,6 +32,12 @@ class DressItem : public eng::Component {
 
   // Shows (true) or hides (false) the button; a hidden button takes no room.
   void Lock(bool visible);
+  // Puts the thumbnail into "showImage" if the button can be seen and has not
+  // asked for it yet. A missing thumbnail leaves the image empty and is not
+  // asked for again.
+  void ShowThumbnail();
+  // True once the thumbnail was asked for (whether or not there was one).
+  bool ThumbnailRequested() const { return thumbnailRequested_; }
   void OnClickItem();
   // Selected frame, and the item goes on the doll.
   void OnSelect();
@@ -40,9 +54,15 @@ class DressItem : public eng::Component {
 
  private:
   void SetFrame(bool selected);
+  bool CanBeSeen() const;
 
   eng::Handle<eng::Image> frame_;
+  eng::Handle<eng::Image> thumbnail_;
+  eng::Handle<DressVerticalItem> column_;
+  bool inColumn_ = false;  // false: a button outside the catalogue, seen whenever listed
   eng::Handle<eng::Node> animIcon_;
+  std::string thumbnailArchive_;
+  bool thumbnailRequested_ = false;
   bool frameSelected_ = false;
 };
 

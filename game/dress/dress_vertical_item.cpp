@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "game/data/content_error.h"
 #include "game/dress/dress_data.h"
+#include "game/dress/dress_item.h"
 
 namespace orl {
 
@@ -15,6 +16,7 @@ DressVerticalItem& DressVerticalItem::Create(eng::Node& node, BigEquipType categ
   column.createTransform_ = content;
   column.group_ = node.GetComponent<eng::CanvasGroup>();
   if (!column.group_) column.group_ = node.AddComponent<eng::CanvasGroup>();
+  column.shown_ = column.group_->alpha > 0.0f;
   DressData::Instance().DressVerticalGroup[category] = &column;
   return column;
 }
@@ -26,6 +28,11 @@ eng::Node& DressVerticalItem::CreateTransform() const {
 
 void DressVerticalItem::SetCanvasActive(bool on) {
   if (eng::CanvasGroup* group = group_.Get()) eng::SetVisible(*group, on);
+  shown_ = on;
+  if (!on) return;
+  if (eng::Node* content = createTransform_.Get())
+    for (size_t i = 0; i < content->childCount(); ++i)
+      if (DressItem* item = content->child(i)->GetComponent<DressItem>()) item->ShowThumbnail();
 }
 
 }  // namespace orl

@@ -2,6 +2,7 @@
 // One category column of the catalogue: a scrolling list whose
 // "Viewport/Content" holds the category's item buttons. Shown and hidden
 // through its canvas group; it registers itself in DressVerticalGroup.
+// Showing it lets its listed buttons decode their thumbnails.
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 #include "game/data/shared_types.h"
@@ -23,10 +24,13 @@ class DressVerticalItem : public eng::Component {
   eng::Node& CreateTransform() const;
   // Visible, interactable and hit-testable, or none of these.
   void SetCanvasActive(bool on);
+  // As the last SetCanvasActive left it, or as the layout shows it before that.
+  bool IsShown() const { return shown_; }
 
  private:
   eng::Handle<eng::Node> createTransform_;
   eng::Handle<eng::CanvasGroup> group_;
+  bool shown_ = false;
 };
 
 }  // namespace orl
