@@ -27,9 +27,13 @@ std::shared_ptr<Picture> Picture::FromPngBytes(std::string_view bytes, std::stri
     SDL_FreeSurface(decoded);
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  if (!rgba) return nullptr;
+  // RGBA files (nearly all of ours) decode straight into RGBA32: no second copy.
+  SDL_Surface* rgba = decoded;
+  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
+    rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+    if (!rgba) return nullptr;
+  }
   // Pixels are compared and blended as they are: no colour-key or RLE surprises.
   SDL_SetColorKey(rgba, SDL_FALSE, 0);
   SDL_SetSurfaceRLE(rgba, 0);

@@ -20,6 +20,36 @@ TEST(Crc32Test, MatchesTheStandardCheckValue) {
   EXPECT_EQ(Crc32("6789", Crc32("12345")), 0xCBF43926u);
 }
 
+// The eight-bytes-at-a-time path against the bit-by-bit definition, over every
+// length around the block size, every start offset and split points.
+TEST(Crc32Test, AgreesWithTheBitwiseDefinitionForEveryLengthAndOffset) {
+  auto bitwise = [](std::string_view bytes) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (char ch : bytes) {
+      crc ^= uint8_t(ch);
+      for (int k = 0; k < 8; ++k) crc = (crc & 1u) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+  };
+  std::string data;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 300; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    data.push_back(char(seed >> 23));
+  }
+  const std::string_view all(data);
+  for (size_t offset = 0; offset < 8; ++offset) {
+    for (size_t len = 0; len <= 40; ++len) {
+      const auto part = all.substr(offset, len);
+      ASSERT_EQ(Crc32(part), bitwise(part)) << "offset " << offset << " length " << len;
+    }
+  }
+  const auto tail = all.substr(3);
+  for (size_t split : {size_t(1), size_t(7), size_t(8), size_t(13), size_t(200)}) {
+    EXPECT_EQ(Crc32(tail.substr(split), Crc32(tail.substr(0, split))), bitwise(tail)) << "split at " << split;
+  }
+}
+
 TEST(PictureTest, DecodesPngPixelsExactlyInRgbaOrder) {
   const int w = 7, h = 5;
   const auto px = PatternPixels(w, h);
