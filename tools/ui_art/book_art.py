@@ -11,38 +11,17 @@ art sources; this script is how they are drawn, in the house palette.
 Nine-sliced pictures get a sidecar <name>.json with their borders (left, bottom,
 right, top, in pixels). Standard library only.
 """
-import argparse
-import json
 import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.dirname(os.path.dirname(HERE))
-OUT = os.path.join(REPO, 'content', 'art', 'resources', 'Book')
+from common import (BLUSH, GOLD, INK, LAVENDER, OUTLINE, PAPER, PINK, RESOURCES, ROSE, ROSE_DARK, document,
+                    main, picture_files, vgrad)
 
-INK = '#96516F'
-OUTLINE = '#C3839C'
-PINK = '#F7A6C0'
-ROSE = '#F47A9E'
-ROSE_DARK = '#C46586'
-BLUSH = '#FBE3EE'
-LILAC = '#EFE8FB'
-LAVENDER = '#C8B6F0'
+OUT = os.path.join(RESOURCES, 'Book')
+
+# the book's own deeper shades
 LAVENDER_DARK = '#A993D6'
-GOLD = '#F7D67A'
 GOLD_DARK = '#D9AE4A'
-PAPER = '#FFFCF8'
-
-
-def doc(w, h, body, defs=''):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
-            % (w, h, w, h, '<defs>%s</defs>' % defs if defs else '', body))
-
-
-def vgrad(gid, top, bottom):
-    return ('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="%s"/>'
-            '<stop offset="1" stop-color="%s"/></linearGradient>' % (gid, top, bottom))
 
 
 def heart(x, y, s, fill, stroke=None):
@@ -62,7 +41,7 @@ def page():
     """The book's page: a lavender cover with a rose rim around cream paper, a
     stitched seam inside, hearts and sparkles in the corners (nine-sliced)."""
     s = 320
-    defs = vgrad('paper', PAPER, '#FDF4F1') + vgrad('cover', '#E3D6F8', LAVENDER)
+    defs = vgrad('paper', [(0, PAPER), (1, '#FDF4F1')]) + vgrad('cover', [(0, '#E3D6F8'), (1, LAVENDER)])
     body = '<rect x="6" y="16" width="%d" height="%d" rx="70" fill="%s"/>' % (s - 12, s - 20, LAVENDER_DARK)
     body += '<rect x="6" y="6" width="%d" height="%d" rx="70" fill="url(#cover)" stroke="%s" stroke-width="6"/>' % (
         s - 12, s - 20, INK)
@@ -75,18 +54,18 @@ def page():
     # corner ornaments inside the paper
     body += heart(76, 80, 1.0, PINK) + heart(s - 76, 80, 1.0, PINK)
     body += sparkle(72, s - 88, 10, GOLD) + sparkle(s - 72, s - 88, 10, GOLD)
-    return doc(s, s, body, defs)
+    return document(s, s, body, defs)
 
 
 def card():
     """A suit card: a blush backing with a soft outline and a shadow below (nine-sliced)."""
     s = 180
-    defs = vgrad('card', '#FFFFFF', BLUSH)
+    defs = vgrad('card', [(0, '#FFFFFF'), (1, BLUSH)])
     body = '<rect x="6" y="14" width="%d" height="%d" rx="40" fill="%s" opacity="0.55"/>' % (s - 12, s - 18, OUTLINE)
     body += '<rect x="6" y="6" width="%d" height="%d" rx="40" fill="url(#card)" stroke="%s" stroke-width="5"/>' % (
         s - 12, s - 18, OUTLINE)
     body += '<rect x="40" y="14" width="%d" height="8" rx="4" fill="#FFFFFF" opacity="0.8"/>' % (s - 80)
-    return doc(s, s, body, defs)
+    return document(s, s, body, defs)
 
 
 def lock_badge():
@@ -99,7 +78,7 @@ def lock_badge():
     body += '<rect x="28" y="42" width="40" height="32" rx="9" fill="#FFFFFF" stroke="%s" stroke-width="4"/>' % INK
     body += '<circle cx="48" cy="55" r="4.5" fill="%s"/><rect x="46" y="56" width="4" height="9" rx="2" fill="%s"/>' % (
         INK, INK)
-    return doc(96, 96, body)
+    return document(96, 96, body)
 
 
 def video_icon():
@@ -107,7 +86,7 @@ def video_icon():
     body = '<rect x="6" y="12" width="60" height="46" rx="12" fill="#FFFFFF"/>'
     body += '<path d="M29 24 L49 35 L29 46 Z" fill="#7FB2E0" stroke="#7FB2E0" stroke-width="4" stroke-linejoin="round"/>'
     body += '<rect x="24" y="60" width="24" height="6" rx="3" fill="#FFFFFF"/>'
-    return doc(72, 72, body)
+    return document(72, 72, body)
 
 
 def wear_icon():
@@ -116,13 +95,13 @@ def wear_icon():
             'stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>')
     body += '<path d="M27 30 Q36 35 45 30" fill="none" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % ROSE
     body += sparkle(60, 14, 9, '#FFFFFF')
-    return doc(72, 72, body)
+    return document(72, 72, body)
 
 
 def progress_pill():
     """The plate under the progress text (nine-sliced)."""
     body = '<rect x="3" y="3" width="114" height="54" rx="27" fill="#FFFFFF" opacity="0.94" stroke="%s" stroke-width="3"/>' % PINK
-    return doc(120, 60, body)
+    return document(120, 60, body)
 
 
 def bookmark():
@@ -132,8 +111,7 @@ def bookmark():
         ROSE, INK)
     body += '<path d="M18 0 L18 118" stroke="#FFFFFF" stroke-width="4" opacity="0.4"/>'
     body += heart(41, 60, 1.1, '#FFFFFF')
-    return doc(86, 154, body)
-
+    return document(86, 154, body)
 
 
 # name -> (draw, sidecar or None)
@@ -148,32 +126,5 @@ PICTURES = {
 }
 
 
-def outputs():
-    for name, (draw, sidecar) in PICTURES.items():
-        yield name + '.svg', draw()
-        if sidecar:
-            yield name + '.json', json.dumps(sidecar) + '\n'
-
-
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument('--check', action='store_true')
-    args = ap.parse_args()
-    os.makedirs(OUT, exist_ok=True)
-    differ = []
-    for name, text in outputs():
-        path = os.path.join(OUT, name)
-        old = open(path, encoding='utf-8').read() if os.path.exists(path) else None
-        if old != text:
-            differ.append(name)
-            if not args.check:
-                with open(path, 'w', encoding='utf-8') as f:
-                    f.write(text)
-    if args.check and differ:
-        print('differs: ' + ', '.join(differ))
-        return 1
-    return 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(__doc__, OUT, lambda: picture_files(PICTURES)))

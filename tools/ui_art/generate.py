@@ -12,60 +12,25 @@ catalogue pictures (tools/catalogue/svg.py). Run it after changing it:
 Nine-sliced pictures get a sidecar <name>.json with their borders (left, bottom,
 right, top, in pixels). Standard library only.
 """
-import argparse
 import json
 import math
-import os
 import sys
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-REPO = os.path.dirname(os.path.dirname(HERE))
-sys.path.insert(0, os.path.join(REPO, 'tools', 'catalogue'))
+from common import BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESOURCES, ROSE, SKY, document, main, rgrad, vgrad
+# common has put tools/catalogue on the path
+from svg import OUTLINE_INK, fmt, heart_d, hexc, light_of, mix, outline_of, poly, shade_of, smooth, star_pts
 
-from svg import (OUTLINE_INK, fmt, heart_d, hexc, light_of, mix, outline_of,  # noqa: E402
-                 poly, shade_of, smooth, star_pts)
-
-# The house palette (shared with the catalogue art).
+# The house palette (shared with the catalogue art); the shared UI outlines in
+# the catalogue's ink, darker than the screens' own.
 INK = hexc(OUTLINE_INK)     # outlines, dark text
-TEXT = '#6B4A5A'            # body text on light panels
-PINK = '#F7A6C0'
 PINK_DEEP = '#F25C7A'
-ROSE = '#F47A9E'
-BLUSH = '#FBE3EE'
-SKY = '#CDEBFA'
-BLUE = '#9ACBF3'
-LILAC = '#EFE8FB'
-LAVENDER = '#C8B6F0'
 MINT = '#E8F6EE'
-CREAM = '#FFF3DA'
-GOLD = '#F7D67A'
 BUTTER = '#FFF6C8'
-PAPER = '#FFFCF8'
 
 FONT = "'Noto Sans CJK SC', 'Noto Sans', sans-serif"
 
 
 # ----------------------------------------------------------------- helpers
-def document(width, height, body, defs=''):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '%s%s</svg>\n' % (width, height, width, height,
-                              '<defs>%s</defs>' % defs if defs else '', body))
-
-
-def vgrad(gid, stops):
-    """Vertical gradient, stops as (offset 0..1, colour[, opacity])."""
-    s = ''.join('<stop offset="%s" stop-color="%s"%s/>' % (
-        fmt(o), c, ' stop-opacity="%s"' % fmt(a[0]) if a else '') for o, c, *a in stops)
-    return '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % (gid, s)
-
-
-def rgrad(gid, stops):
-    s = ''.join('<stop offset="%s" stop-color="%s"%s/>' % (
-        fmt(o), c, ' stop-opacity="%s"' % fmt(a[0]) if a else '') for o, c, *a in stops)
-    return '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">%s</radialGradient>' % (gid, s)
-
-
 def rrect(x, y, w, h, r, fill, stroke=None, width=0, opacity=None, extra=''):
     a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % tuple(
         fmt(v) if not isinstance(v, str) else v for v in (x, y, w, h, r, fill))
@@ -496,40 +461,13 @@ PICTURES = {
 
 
 def outputs():
-    """(relative path, bytes) of every file this script owns."""
+    """(relative path, text) of every file this script owns."""
     for name, draw in PICTURES.items():
         svg_text, side = draw()
-        yield name + '.svg', svg_text.encode('utf-8')
+        yield name + '.svg', svg_text
         if side:
-            yield name + '.json', (json.dumps(side) + '\n').encode('utf-8')
-
-
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument('--out', default=os.path.join(REPO, 'content', 'art', 'resources'))
-    ap.add_argument('--check', action='store_true', help='compare instead of writing')
-    args = ap.parse_args()
-    stale = []
-    for rel, data in outputs():
-        target = os.path.join(args.out, rel)
-        try:
-            with open(target, 'rb') as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if same:
-            continue
-        if args.check:
-            stale.append(rel)
-            continue
-        os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(target, 'wb') as f:
-            f.write(data)
-    if stale:
-        print('out of date (run tools/ui_art/generate.py): ' + ', '.join(stale), file=sys.stderr)
-        return 1
-    return 0
+            yield name + '.json', json.dumps(side) + '\n'
 
 
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(main(__doc__, RESOURCES, outputs))

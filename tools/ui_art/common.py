@@ -1,0 +1,165 @@
+"""What the UI art scripts share: the SVG document and gradients, the screens'
+palette, the candy buttons, tabs and fold handle that the dress and room screens
+both draw, and the command line that writes the pictures or checks them.
+
+Standard library only (plus tools/catalogue/svg.py, put on the path here).
+"""
+import argparse
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.dirname(os.path.dirname(HERE))
+RESOURCES = os.path.join(REPO, 'content', 'art', 'resources')
+sys.path.insert(0, os.path.join(REPO, 'tools', 'catalogue'))
+
+from svg import fmt  # noqa: E402
+
+# The screens' palette. The shared UI pictures (generate.py) outline in the
+# catalogue's darker ink instead of INK.
+INK = '#96516F'             # outlines of screen pictures
+OUTLINE = '#C3839C'         # soft outlines, frames
+TEXT = '#6B4A5A'
+PINK = '#F7A6C0'
+ROSE = '#F47A9E'
+ROSE_DARK = '#C46586'
+BLUSH = '#FBE3EE'
+LILAC = '#EFE8FB'
+LAVENDER = '#C8B6F0'
+LAVENDER_DARK = '#B9A6D8'   # shade under lavender buttons
+SKY = '#CDEBFA'
+BLUE = '#9ACBF3'
+CREAM = '#FFF3DA'
+GOLD = '#F7D67A'
+PAPER = '#FFFCF8'
+
+
+# ----------------------------------------------------------------- SVG basics
+def document(width, height, body, defs=''):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '%s%s</svg>\n' % (width, height, width, height,
+                              '<defs>%s</defs>' % defs if defs else '', body))
+
+
+def _stops(stops):
+    return ''.join('<stop offset="%s" stop-color="%s"%s/>' % (
+        fmt(o), c, ' stop-opacity="%s"' % fmt(a[0]) if a else '') for o, c, *a in stops)
+
+
+def vgrad(gid, stops):
+    """Vertical gradient, stops as (offset 0..1, colour[, opacity])."""
+    return '<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % (gid, _stops(stops))
+
+
+def rgrad(gid, stops):
+    return '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">%s</radialGradient>' % (gid, _stops(stops))
+
+
+# ----------------------------------------------------------------- screen widgets
+def round_button(size, face, shade, icon):
+    """A round candy button: shadow, face with outline, gloss, then the icon."""
+    c = size / 2
+    r = c - 6
+    return document(
+        size, size,
+        '<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (c, c + 5, r, shade)
+        + '<circle cx="%g" cy="%g" r="%g" fill="%s" stroke="%s" stroke-width="4"/>' % (c, c, r, face, INK)
+        + '<path d="M%g %g Q%g %g %g %g" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linecap="round" opacity="0.45"/>'
+        % (c - r * 0.62, c - r * 0.45, c, c - r * 0.95, c + r * 0.62, c - r * 0.45)
+        + icon)
+
+
+def book_button(shade):
+    """The menu button that opens the suit book: an open book with a heart."""
+    icon = ('<path d="M34 44 Q52 36 65 46 L65 98 Q52 88 34 96 Z" fill="#FFFFFF" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M96 44 Q78 36 65 46 L65 98 Q78 88 96 96 Z" fill="#FFFFFF" stroke="%s" stroke-width="4" stroke-linejoin="round"/>'
+            '<path d="M65 58 C57 50 50 60 65 72 C80 60 73 50 65 58 Z" fill="%s"/>' % (INK, INK, ROSE))
+    return round_button(130, GOLD, shade, icon)
+
+
+def music_button():
+    icon = ('<path d="M54 88 L54 42 L92 34 L92 80" fill="none" stroke="#FFFFFF" stroke-width="7" stroke-linejoin="round"/>'
+            '<ellipse cx="46" cy="88" rx="11" ry="9" fill="#FFFFFF"/><ellipse cx="84" cy="80" rx="11" ry="9" fill="#FFFFFF"/>')
+    return round_button(130, LAVENDER, LAVENDER_DARK, icon)
+
+
+def music_off():
+    """The stroke laid over the music button while music is off."""
+    return document(130, 130, '<path d="M30 30 L100 100" stroke="%s" stroke-width="16" stroke-linecap="round"/>' % INK
+                    + '<path d="M30 30 L100 100" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round"/>')
+
+
+def tab_bg():
+    """A category tab at rest."""
+    return document(116, 116, '<rect x="6" y="10" width="104" height="100" rx="30" fill="#E1D3EE"/>'
+                    '<rect x="6" y="6" width="104" height="100" rx="30" fill="%s" stroke="#D8CCE4" stroke-width="4"/>'
+                    % LILAC)
+
+
+def tab_select(face, shade, gloss_opacity):
+    """The chosen category tab: a larger candy face over a shade, with a gloss."""
+    return document(116, 116, '<rect x="4" y="10" width="108" height="102" rx="32" fill="%s"/>' % shade
+                    + '<rect x="4" y="4" width="108" height="102" rx="32" fill="%s" stroke="%s" stroke-width="4"/>'
+                    % (face, INK)
+                    + '<rect x="20" y="12" width="76" height="14" rx="7" fill="#FFFFFF" opacity="%g"/>'
+                    % gloss_opacity)
+
+
+def flex_handle():
+    """The handle that folds the catalogue away (nine-sliced)."""
+    return document(150, 76, '<rect x="3" y="8" width="144" height="65" rx="32" fill="%s"/>' % LAVENDER_DARK
+                    + '<rect x="3" y="3" width="144" height="65" rx="32" fill="%s" stroke="%s" stroke-width="4"/>'
+                    % (LAVENDER, INK)
+                    + '<rect x="20" y="10" width="110" height="12" rx="6" fill="#FFFFFF" opacity="0.45"/>')
+
+
+def arrow(direction):
+    """A double chevron pointing 'right' (fold away) or 'left' (bring back)."""
+    if direction == 'right':
+        d = 'M16 10 L34 28 L16 46 M36 10 L54 28 L36 46'
+    else:
+        d = 'M34 10 L16 28 L34 46 M54 10 L36 28 L54 46'
+    return document(70, 56, '<path d="%s" fill="none" stroke="#FFFFFF" stroke-width="8" stroke-linecap="round" '
+                    'stroke-linejoin="round"/>' % d)
+
+
+# ----------------------------------------------------------------- command line
+def picture_files(pictures):
+    """(file name, text) for a table of name -> (draw, nine-slice sidecar or None)."""
+    for name, (draw, sidecar) in pictures.items():
+        yield name + '.svg', draw()
+        if sidecar:
+            yield name + '.json', json.dumps(sidecar) + '\n'
+
+
+def main(description, default_out, files):
+    """Writes the (relative path, text) pairs that files() yields under the output
+    folder, or with --check only reports which differ (exit 1)."""
+    ap = argparse.ArgumentParser(description=description.splitlines()[0])
+    ap.add_argument('--out', default=default_out)
+    ap.add_argument('--check', action='store_true', help='compare instead of writing')
+    args = ap.parse_args()
+    stale = []
+    for rel, text in files():
+        target = os.path.join(args.out, rel)
+        data = text.encode('utf-8')
+        try:
+            with open(target, 'rb') as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if same:
+            continue
+        if args.check:
+            stale.append(rel)
+            continue
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, 'wb') as f:
+            f.write(data)
+    if stale:
+        script = os.path.relpath(os.path.abspath(sys.argv[0]), REPO)
+        print('out of date (run %s): %s' % (script, ', '.join(stale)), file=sys.stderr)
+        return 1
+    return 0
