@@ -4,9 +4,11 @@
 // idle frame of the open screen (input, update, layout, draw).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "engine/assets/resources.h"
 #include "engine/host/app/app_host.h"
@@ -57,16 +59,26 @@ struct Game {
   }
 };
 
+// The measured part, a function of its own so that profilers can single it out
+// (valgrind --tool=callgrind --toggle-collect='*BuildDressScreen*').
+[[gnu::noinline]] orl::DressPanel* BuildDressScreen() {
+  auto& panels = orl::PanelController::Instance();
+  auto* panel = panels.root()->AddComponent<orl::DressPanel>();
+  panel->OnInit();
+  panel->Init();
+  panel->panelTransform->SetParent(panels.Layer(orl::PanelOrder::Canvas), false);
+  panel->Inited();
+  panel->OnShow({orl::DressOpenType::Create});
+  return panel;
+}
+
+// Other processes only ever add time: the fastest run is the steadiest figure.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
 void BM_BuildDressScreen(benchmark::State& state) {
   Game game;
-  auto& panels = orl::PanelController::Instance();
   for (auto _ : state) {
-    auto* panel = panels.root()->AddComponent<orl::DressPanel>();
-    panel->OnInit();
-    panel->Init();
-    panel->panelTransform->SetParent(panels.Layer(orl::PanelOrder::Canvas), false);
-    panel->Inited();
-    panel->OnShow({orl::DressOpenType::Create});
+    orl::DressPanel* panel = BuildDressScreen();
     benchmark::DoNotOptimize(orl::DressData::Instance().DressAllGridItem.size());
 
     state.PauseTiming();
@@ -77,7 +89,7 @@ void BM_BuildDressScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildDressScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildDressScreen)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 void BM_DressScreenIdleFrame(benchmark::State& state) {
   Game game;
@@ -89,7 +101,7 @@ void BM_DressScreenIdleFrame(benchmark::State& state) {
   }
   for (auto _ : state) game.host->Tick();
 }
-BENCHMARK(BM_DressScreenIdleFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DressScreenIdleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 
