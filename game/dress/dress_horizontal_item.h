@@ -3,13 +3,8 @@
 // icon "Image" and the selection highlight "select". A click opens the
 // category; it registers itself in DressHorizontal.
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "game/core/category_tab_look.h"
 #include "game/data/shared_types.h"
-
-namespace eng {
-class Image;
-class Node;
-}  // namespace eng
 
 namespace orl {
 
@@ -23,14 +18,12 @@ class DressHorizontalItem : public eng::Component {
   void SetBGActive(bool on);
   void OnClickTab();
 
-  eng::Image* background() const { return background_.Get(); }
-  eng::Image* icon() const { return icon_.Get(); }
-  eng::Image* select() const { return select_.Get(); }
+  eng::Image* background() const { return look_.background.Get(); }
+  eng::Image* icon() const { return look_.icon.Get(); }
+  eng::Image* select() const { return look_.select.Get(); }
 
  private:
-  eng::Handle<eng::Image> background_;
-  eng::Handle<eng::Image> icon_;
-  eng::Handle<eng::Image> select_;
+  CategoryTabLook look_;
 };
 
 }  // namespace orl

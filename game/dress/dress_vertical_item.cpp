@@ -1,36 +1,30 @@
 #include "game/dress/dress_vertical_item.h"
 
+#include <utility>
+
 #include "engine/scene/node.h"
-#include "engine/ui/canvas_group.h"
-#include "game/data/content_error.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
 
 namespace orl {
 
 DressVerticalItem& DressVerticalItem::Create(eng::Node& node, BigEquipType category) {
-  eng::Node* content = node.Find("Viewport/Content");
-  if (!content) throw ContentError("Prefabs/Dress/DressVerticalItem", "no child \"Viewport/Content\"");
+  CategoryColumn parts = CategoryColumn::Bind(node, "Prefabs/Dress/DressVerticalItem");
   DressVerticalItem& column = *node.AddComponent<DressVerticalItem>();
   column.category = category;
-  column.createTransform_ = content;
-  column.group_ = node.GetComponent<eng::CanvasGroup>();
-  if (!column.group_) column.group_ = node.AddComponent<eng::CanvasGroup>();
-  column.shown_ = column.group_->alpha > 0.0f;
+  column.column_ = std::move(parts);
+  column.shown_ = column.column_.Visible();
   DressData::Instance().DressVerticalGroup[category] = &column;
   return column;
 }
 
-eng::Node& DressVerticalItem::CreateTransform() const {
-  if (!createTransform_) throw ContentError("Prefabs/Dress/DressVerticalItem", "the column's content is gone");
-  return *createTransform_;
-}
+eng::Node& DressVerticalItem::CreateTransform() const { return column_.Content(); }
 
 void DressVerticalItem::SetCanvasActive(bool on) {
-  if (eng::CanvasGroup* group = group_.Get()) eng::SetVisible(*group, on);
+  column_.SetShown(on);
   shown_ = on;
   if (!on) return;
-  if (eng::Node* content = createTransform_.Get())
+  if (eng::Node* content = column_.content.Get())
     for (size_t i = 0; i < content->childCount(); ++i)
       if (DressItem* item = content->child(i)->GetComponent<DressItem>()) item->ShowThumbnail();
 }

@@ -4,11 +4,10 @@
 // through its canvas group; it registers itself in DressVerticalGroup.
 // Showing it lets its listed buttons decode their thumbnails.
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "game/core/category_column.h"
 #include "game/data/shared_types.h"
 
 namespace eng {
-class CanvasGroup;
 class Node;
 }  // namespace eng
 
@@ -28,8 +27,7 @@ class DressVerticalItem : public eng::Component {
   bool IsShown() const { return shown_; }
 
  private:
-  eng::Handle<eng::Node> createTransform_;
-  eng::Handle<eng::CanvasGroup> group_;
+  CategoryColumn column_;
   bool shown_ = false;
 };
 

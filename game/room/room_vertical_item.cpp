@@ -1,8 +1,9 @@
 #include "game/room/room_vertical_item.h"
 
+#include <utility>
+
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas_group.h"
 #include "game/core/guarded.h"
 #include "game/data/content_error.h"
 #include "game/room/room_data.h"
@@ -15,13 +16,10 @@ constexpr const char* kListLayout = "Prefabs/Room/RoomVerticalItem";
 }
 
 RoomVerticalItem& RoomVerticalItem::Create(eng::Node& node, RoomMoveType category) {
-  eng::Node* content = node.Find("Viewport/Content");
-  if (!content) throw ContentError(kListLayout, "no child \"Viewport/Content\"");
+  CategoryColumn parts = CategoryColumn::Bind(node, kListLayout);
   RoomVerticalItem& list = *node.AddComponent<RoomVerticalItem>();
   list.category = category;
-  list.createTransform_ = content;
-  list.group_ = node.GetComponent<eng::CanvasGroup>();
-  if (!list.group_) list.group_ = node.AddComponent<eng::CanvasGroup>();
+  list.column_ = std::move(parts);
   RoomData::Instance().RoomVerticalGroup[category] = &list;
   if (category == RoomMoveType::Body) {
     eng::Node* add = node.Find("Viewport/Content/AddBG/Add");
@@ -32,18 +30,10 @@ RoomVerticalItem& RoomVerticalItem::Create(eng::Node& node, RoomMoveType categor
   return list;
 }
 
-eng::Node& RoomVerticalItem::CreateTransform() const {
-  if (!createTransform_) throw ContentError(kListLayout, "the list's content is gone");
-  return *createTransform_;
-}
+eng::Node& RoomVerticalItem::CreateTransform() const { return column_.Content(); }
 
-void RoomVerticalItem::SetCanvasActive(bool on) {
-  if (eng::CanvasGroup* group = group_.Get()) eng::SetVisible(*group, on);
-}
+void RoomVerticalItem::SetCanvasActive(bool on) { column_.SetShown(on); }
 
-bool RoomVerticalItem::IsShown() const {
-  const eng::CanvasGroup* group = group_.Get();
-  return group && group->alpha > 0 && group->blocksRaycasts;
-}
+bool RoomVerticalItem::IsShown() const { return column_.Shown(); }
 
 }  // namespace orl

@@ -4,11 +4,10 @@
 // saved-doll cells below the "AddBG/Add" head). Shown and hidden through its
 // canvas group; it registers itself in RoomVerticalGroup.
 #include "engine/scene/component.h"
-#include "engine/scene/object.h"
+#include "game/core/category_column.h"
 #include "game/data/shared_types.h"
 
 namespace eng {
-class CanvasGroup;
 class Node;
 }  // namespace eng
 
@@ -29,8 +28,7 @@ class RoomVerticalItem : public eng::Component {
   bool IsShown() const;
 
  private:
-  eng::Handle<eng::Node> createTransform_;
-  eng::Handle<eng::CanvasGroup> group_;
+  CategoryColumn column_;
 };
 
 }  // namespace orl
