@@ -24,6 +24,7 @@ struct Frame {
   eng::DrawPass pass;
   std::vector<eng::Text*> texts;
   std::vector<eng::Image*> images;
+  int moves = 0;
 
   explicit Frame(bool rotated = true) {
     eng::Screen::width = 1920;
@@ -54,6 +55,17 @@ struct Frame {
       texts.push_back(t);
     }
   }
+  // One frame drawn and presented.
+  void Draw() {
+    pass.Draw(scene, *target);
+    target->Present();
+  }
+  // A frame after the first image moved a pixel (back and forth), so the
+  // whole frame is rasterized again.
+  void DrawMoved() {
+    images.front()->node().rect().SetAnchoredPosition({static_cast<float>(moves++ % 2), 0});
+    Draw();
+  }
   uint64_t Rasterized() const {
     uint64_t n = 0;
     for (const eng::Text* t : texts) n += t->rasterizeCount();
@@ -66,16 +78,11 @@ struct Frame {
 // frame is rasterized again each time.
 void BM_Frame200Images50Texts(benchmark::State& state) {
   Frame f(state.range(0) != 0);
-  f.pass.Draw(f.scene, *f.target);  // first frame: rasterize and prepare pictures
-  f.target->Present();
+  f.Draw();  // first frame: rasterize and prepare pictures
   const uint64_t before = f.Rasterized();
   const uint64_t framesBefore = f.target->framesRasterized();
-  eng::RectTransform& mover = f.images.front()->node().rect();
-  int frame = 0;
   for (auto _ : state) {
-    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
-    f.pass.Draw(f.scene, *f.target);
-    f.target->Present();
+    f.DrawMoved();
     benchmark::ClobberMemory();
   }
   state.counters["rasterized_per_frame"] =
@@ -90,12 +97,8 @@ BENCHMARK(BM_Frame200Images50Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecon
 void BM_Frame200Images50TextsNearest(benchmark::State& state) {
   Frame f(state.range(0) != 0);
   f.target->SetSampling(eng::SoftwareRasterizer::Sampling::Nearest);
-  eng::RectTransform& mover = f.images.front()->node().rect();
-  int frame = 0;
   for (auto _ : state) {
-    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
-    f.pass.Draw(f.scene, *f.target);
-    f.target->Present();
+    f.DrawMoved();
     benchmark::ClobberMemory();
   }
 }
@@ -104,12 +107,10 @@ BENCHMARK(BM_Frame200Images50TextsNearest)->Arg(1)->Arg(0)->Unit(benchmark::kMil
 // Nothing changes between frames: the draw pass runs, and the framebuffer is kept.
 void BM_IdleFrame200Images50Texts(benchmark::State& state) {
   Frame f;
-  f.pass.Draw(f.scene, *f.target);
-  f.target->Present();
+  f.Draw();
   const uint64_t framesBefore = f.target->framesRasterized();
   for (auto _ : state) {
-    f.pass.Draw(f.scene, *f.target);
-    f.target->Present();
+    f.Draw();
     benchmark::ClobberMemory();
   }
   state.counters["frames_rasterized"] = benchmark::Counter(
@@ -125,12 +126,8 @@ void BM_FrameFullScreenBackground(benchmark::State& state) {
   bg->rect().SetSizeDelta({1920, 1080});
   std::vector<uint32_t> px(1920 * 1080, 0xff8040c0u);
   bg->AddComponent<eng::Image>()->sprite = eng::Picture::FromPixels(1920, 1080, std::move(px), "bg");
-  eng::RectTransform& mover = f.images.front()->node().rect();
-  int frame = 0;
   for (auto _ : state) {
-    mover.SetAnchoredPosition({static_cast<float>(frame++ % 2), 0});
-    f.pass.Draw(f.scene, *f.target);
-    f.target->Present();
+    f.DrawMoved();
     benchmark::ClobberMemory();
   }
 }
@@ -144,8 +141,7 @@ void BM_Frame200Images50ChangingTexts(benchmark::State& state) {
   for (auto _ : state) {
     ++frame;
     for (size_t i = 0; i < f.texts.size(); ++i) f.texts[i]->text = "第 " + std::to_string(frame) + " 帧 " + std::to_string(i);
-    f.pass.Draw(f.scene, *f.target);
-    f.target->Present();
+    f.Draw();
     benchmark::ClobberMemory();
   }
   state.counters["rasterized_per_frame"] =

@@ -2,11 +2,9 @@
 // and the heap allocations a steady frame makes (allocs_per_frame; 0 expected).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/alloc_counter.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_loop.h"
@@ -15,16 +13,13 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
-
 void Measure(benchmark::State& state, eng::FrameLoop& loop) {
   loop.RunFrames(2);
-  const long before = g_allocations.load();
+  const long before = bench::allocations.load();
   // The tween stage alone: the frame loop's other steps have nothing to do
   // here except walking the node tree.
   for (auto _ : state) eng::TweenManager::Get().Update(eng::Time::deltaTime(), eng::Time::unscaledDeltaTime());
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(g_allocations.load() - before) / static_cast<double>(state.iterations());
+  state.counters["allocs_per_frame"] = bench::AllocationsPerIteration(before, static_cast<double>(state.iterations()));
   state.counters["tweens"] = static_cast<double>(eng::TweenManager::Get().ActiveCount());
   eng::TweenManager::Get().KillAll();
   eng::TweenManager::Get().Update(0, 0);
@@ -74,15 +69,5 @@ void BM_RunningTweenSequences(benchmark::State& state) {
 
 BENCHMARK(BM_RunningTweens)->Arg(10000);
 BENCHMARK(BM_RunningTweenSequences)->Arg(10000);
-
-// The replacement pairs malloc with free, which GCC cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 BENCHMARK_MAIN();
