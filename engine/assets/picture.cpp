@@ -1,12 +1,84 @@
 #include "engine/assets/picture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 
 #include "engine/assets/png_check.h"
 
 namespace eng {
+namespace {
+
+struct MemoryReader {
+  const unsigned char* data;
+  size_t size;
+  size_t pos;
+};
+
+void ReadFromMemory(png_structp png, png_bytep out, size_t n) {
+  auto* reader = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (n > reader->size - reader->pos) png_error(png, "read past the end of the data");
+  std::memcpy(out, reader->data + reader->pos, n);
+  reader->pos += n;
+}
+
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Decodes checked PNG bytes as 8-bit RGBA straight into `rows` (header.height rows of
+// header.width * 4 bytes). Whatever the file's colour type, the result is the one the
+// game always showed: 16-bit channels keep their high byte, palettes and grey expand
+// to RGB, transparency entries become alpha, opaque types get alpha 255, no gamma.
+// False on any decode error (a bad zlib stream, too little image data).
+//
+// png_error jumps back here, so nothing with a destructor lives in this function.
+// CheckPng has verified every chunk's CRC, which the zlib checksum would only repeat:
+// both are skipped.
+bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned char** rows) {
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_read_struct(&png, &info, nullptr);
+    return false;
+  }
+  MemoryReader reader{reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), 0};
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+  png_set_user_limits(png, kMaxPictureSide, kMaxPictureSide);
+  png_read_info(png, info);
+
+  png_uint_32 width = 0, height = 0;
+  int depth = 0, colorType = 0, interlace = 0;
+  png_get_IHDR(png, info, &width, &height, &depth, &colorType, &interlace, nullptr, nullptr);
+  if (width != header.width || height != header.height) png_error(png, "header changed");
+  if (depth == 16) png_set_strip_16(png);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (hasTransparency) png_set_tRNS_to_alpha(png);
+  if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !hasTransparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4 ||
+      png_get_rowbytes(png, info) != size_t(width) * 4) {
+    png_error(png, "unexpected pixel layout");
+  }
+  png_read_image(png, rows);
+  png_destroy_read_struct(&png, &info, nullptr);
+  return true;
+}
+
+}  // namespace
 
 Picture::Picture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
 
@@ -17,26 +89,16 @@ Picture::~Picture() {
 std::shared_ptr<Picture> Picture::FromPngBytes(std::string_view bytes, std::string name) {
   PngHeader header;
   if (bytes.size() > size_t(INT32_MAX) || !CheckPng(bytes, &header)) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-  if (!rw) return nullptr;
-  // IMG_LoadPNG_RW returns null on any decode error (bad zlib stream, short data).
-  SDL_Surface* decoded = IMG_LoadPNG_RW(rw);
-  SDL_RWclose(rw);
-  if (!decoded) return nullptr;
-  if (decoded->w != int(header.width) || decoded->h != int(header.height)) {
-    SDL_FreeSurface(decoded);
+  const int w = int(header.width), h = int(header.height);
+  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!rgba) return nullptr;
+  std::vector<unsigned char*> rows(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) rows[size_t(y)] = static_cast<unsigned char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+  if (!DecodePngRgba(bytes, header, rows.data())) {
+    SDL_FreeSurface(rgba);
     return nullptr;
   }
-  // RGBA files (nearly all of ours) decode straight into RGBA32: no second copy.
-  SDL_Surface* rgba = decoded;
-  if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(decoded)) {
-    rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
-    if (!rgba) return nullptr;
-  }
   // Pixels are compared and blended as they are: no colour-key or RLE surprises.
-  SDL_SetColorKey(rgba, SDL_FALSE, 0);
-  SDL_SetSurfaceRLE(rgba, 0);
   SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_BLEND);
   return std::shared_ptr<Picture>(new Picture(rgba, std::move(name)));
 }

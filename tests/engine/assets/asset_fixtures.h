@@ -34,19 +34,15 @@ inline void PutChunk(std::string& out, std::string_view type, std::string_view d
   PutBe32(out, Crc32(body));
 }
 
-// Encodes w x h RGBA pixels (row-major, top row first) as a PNG with 8-bit RGBA.
-// dropImageBytes removes that many bytes from the end of the raw image data while
-// keeping every checksum right: a well-formed file whose picture is incomplete.
-inline std::string EncodePng(int w, int h, const std::vector<Rgba>& px, size_t dropImageBytes = 0) {
-  std::string raw;
-  for (int y = 0; y < h; ++y) {
-    raw.push_back('\0');  // filter: none
-    for (int x = 0; x < w; ++x) {
-      const Rgba& p = px[size_t(y) * size_t(w) + size_t(x)];
-      raw += {char(p.r), char(p.g), char(p.b), char(p.a)};
-    }
-  }
-  raw.resize(raw.size() - std::min(dropImageBytes, raw.size()));
+struct PngChunk {
+  std::string type, data;
+};
+
+// Wraps raw image data (scanlines with their filter bytes; for an interlaced file the
+// seven passes one after the other) in a zlib stream of stored blocks and a PNG with
+// the given header fields; `before` chunks (PLTE, tRNS) go ahead of the image data.
+inline std::string EncodeRawPng(int w, int h, int bitDepth, int colorType, int interlace, const std::string& raw,
+                                const std::vector<PngChunk>& before = {}) {
   std::string z = {char(0x78), char(0x01)};
   size_t pos = 0;
   do {
@@ -71,11 +67,28 @@ inline std::string EncodePng(int w, int h, const std::vector<Rgba>& px, size_t d
   std::string ihdr;
   PutBe32(ihdr, uint32_t(w));
   PutBe32(ihdr, uint32_t(h));
-  ihdr += {char(8), char(6), char(0), char(0), char(0)};
+  ihdr += {char(bitDepth), char(colorType), char(0), char(0), char(interlace)};
   PutChunk(png, "IHDR", ihdr);
+  for (const auto& chunk : before) PutChunk(png, chunk.type, chunk.data);
   PutChunk(png, "IDAT", z);
   PutChunk(png, "IEND", "");
   return png;
+}
+
+// Encodes w x h RGBA pixels (row-major, top row first) as a PNG with 8-bit RGBA.
+// dropImageBytes removes that many bytes from the end of the raw image data while
+// keeping every checksum right: a well-formed file whose picture is incomplete.
+inline std::string EncodePng(int w, int h, const std::vector<Rgba>& px, size_t dropImageBytes = 0) {
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    raw.push_back('\0');  // filter: none
+    for (int x = 0; x < w; ++x) {
+      const Rgba& p = px[size_t(y) * size_t(w) + size_t(x)];
+      raw += {char(p.r), char(p.g), char(p.b), char(p.a)};
+    }
+  }
+  raw.resize(raw.size() - std::min(dropImageBytes, raw.size()));
+  return EncodeRawPng(w, h, 8, 6, 0, raw);
 }
 
 // A picture with distinct channels everywhere, so any byte-order or row mix-up shows.
