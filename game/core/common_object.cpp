@@ -27,10 +27,17 @@ void SetMusicPausedForAd(bool paused) {
 
 void CommonObject::Awake() {
   _instance = this;
+  EventCenter::AddListener(EventType::Music, this, &CommonObject::SetBGSwitch);
+  eng::StartSequence(*this, OpenAudio());
+}
+
+eng::Sequence CommonObject::OpenAudio() {
+  for (int i = 0; i < kAudioDelayFrames; ++i) co_await eng::NextFrame{};
+  co_await eng::EndOfFrame{};
   eng::Audio::Init();
   if (!music.Load(kMusicClip)) eng::LogWarning(std::string("no music clip \"") + kMusicClip + "\"");
   music.SetLoop(true);
-  EventCenter::AddListener(EventType::Music, this, &CommonObject::SetBGSwitch);
+  audioReady_ = true;
   SetBGSwitch(CommonData::Instance().GameData().MusicSwitch());
 }
 
@@ -41,6 +48,7 @@ void CommonObject::OnDestroy() {
 }
 
 void CommonObject::SetBGSwitch(bool on) {
+  if (!audioReady_) return;  // OpenAudio applies the switch once the device is open
   if (on) {
     if (!music.IsPlaying()) music.Play();
   } else {

@@ -36,12 +36,18 @@ class CommonObject : public eng::Component {
   // The music pauses while a full-screen ad plays.
   void SetPausedForAd(bool paused);
 
+  // The audio device opens a few frames after start-up, once the title screen
+  // is on screen: probing for a device can take a tenth of a second.
+  static constexpr int kAudioDelayFrames = 10;
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
 
  private:
   eng::Sequence TouchEffect();
+  eng::Sequence OpenAudio();
+  bool audioReady_ = false;
 };
 
 }  // namespace orl

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/host/app/play_script.h"
+#include "game/core/common_object.h"
 #include "game/core/game_lanuch.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
@@ -136,6 +137,30 @@ TEST(Focus, StoreReturnOpensTheRewardOnlyAfterFiveSeconds) {
   game.Seconds(5.1);
   game.host().SetFocus(true);
   EXPECT_FALSE(GameLanuch::_instance->isToStore);
+}
+
+}  // namespace
+}  // namespace orl
+
+namespace orl {
+namespace {
+
+TEST(Music, SwitchStopsTheMusicAtOnceAndStaysOffAfterARestart) {
+  testing::TempDir data;
+  {
+    GameHarness game(data.path());
+    game.Frames(CommonObject::kAudioDelayFrames + 2);
+    ASSERT_NE(CommonObject::_instance, nullptr);
+    EXPECT_TRUE(CommonObject::_instance->music.IsPlaying());
+    CommonData::Instance().GameData().SetMusicSwitch(false);  // broadcasts Music
+    EXPECT_FALSE(CommonObject::_instance->music.IsPlaying());
+    game.Frames(1);
+  }
+  GameHarness again(data.path());
+  again.Frames(CommonObject::kAudioDelayFrames + 2);
+  EXPECT_FALSE(CommonObject::_instance->music.IsPlaying());
+  CommonData::Instance().GameData().SetMusicSwitch(true);
+  EXPECT_TRUE(CommonObject::_instance->music.IsPlaying());
 }
 
 }  // namespace
