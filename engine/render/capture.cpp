@@ -1,16 +1,15 @@
 #include "engine/render/capture.h"
 
-#include "engine/ui/layout_rebuilder.h"
-
 #include "engine/render/draw_pass.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace eng {
 
-std::shared_ptr<Picture> CaptureScene(const Scene& scene, int width, int height) {
+std::shared_ptr<Picture> CaptureScene(Scene& scene, int width, int height) {
   auto target = Renderer::Offscreen(width, height);
   if (!target) return nullptr;
-  LayoutRebuilder::RebuildAll(const_cast<Scene&>(scene));  // layout is derived state
+  LayoutRebuilder::RebuildAll(scene);  // the picture shows the laid-out scene
   DrawPass pass;
   pass.Draw(scene, *target);
   return target->ReadPixels();

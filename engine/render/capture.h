@@ -10,6 +10,6 @@ class Scene;
 
 // The scene as the screen shows it, drawn at width x height pixels (the
 // screen is mapped onto the whole target); null when no target can be made.
-std::shared_ptr<Picture> CaptureScene(const Scene& scene, int width, int height);
+std::shared_ptr<Picture> CaptureScene(Scene& scene, int width, int height);
 
 }  // namespace eng

@@ -1,7 +1,5 @@
 #include "game/core/toast_tip.h"
 
-#include <cstdio>
-
 #include "engine/time/timers.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
@@ -17,16 +15,14 @@ constexpr float kSlideSeconds = 0.1f;
 constexpr float kShowSeconds = 1.0f;
 }  // namespace
 
+// Numbers read as the language texts' arguments do.
 std::string ToastValueText(const std::any& value) {
   if (auto* s = std::any_cast<std::string>(&value)) return *s;
   if (auto* c = std::any_cast<const char*>(&value)) return *c;
-  if (auto* i = std::any_cast<int>(&value)) return std::to_string(*i);
-  if (auto* l = std::any_cast<long>(&value)) return std::to_string(*l);
-  if (auto* f = std::any_cast<float>(&value)) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", *f);
-    return buf;
-  }
+  if (auto* i = std::any_cast<int>(&value)) return TextArgument(static_cast<long long>(*i));
+  if (auto* l = std::any_cast<long>(&value)) return TextArgument(static_cast<long long>(*l));
+  if (auto* f = std::any_cast<float>(&value)) return TextArgument(*f);
+  if (auto* d = std::any_cast<double>(&value)) return TextArgument(*d);
   if (auto* b = std::any_cast<bool>(&value)) return *b ? "True" : "False";
   throw ContentError("ToastTip", "the toast value has no text form");
 }

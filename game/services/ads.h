@@ -36,7 +36,6 @@ class AdsController : public SingleTon<AdsController> {
 
  private:
   std::unique_ptr<IAds> adsInstance_;
-  bool hostBridgeOpen_ = false;
 };
 
 }  // namespace orl

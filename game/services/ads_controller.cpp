@@ -9,11 +9,11 @@ void AdsController::Init(std::unique_ptr<IAds> ads) {
   if (adsInstance_ || !ads) return;
   adsInstance_ = std::move(ads);
   adsInstance_->InitAds();
-  hostBridgeOpen_ = true;  // the host bridge class is reached through HostCalls()
 }
 
+// The host bridge is reached through HostCalls() once the service is installed.
 void AdsController::PlayingAds(bool playing) {
-  if (hostBridgeOpen_) HostCalls().PlayingAds(playing);
+  if (adsInstance_) HostCalls().PlayingAds(playing);
 }
 
 void AdsController::ShowLoading(const std::string& /*stimulateID*/) {
