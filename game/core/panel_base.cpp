@@ -87,12 +87,15 @@ void PanelBase::Destroy(PanelBase* panel, const std::string& name) {
 void PanelBase::OnClickEventForButton(eng::Button& button, std::function<void()> callback) {
   eng::Node& node = button.node();
   const float rest = node.rect().localScale().x;
-  button.onClick.AddListener([target = eng::Handle<eng::Node>(&node), rest, callback] {
+  eng::Handle<PanelBase> self = this;
+  button.onClick.AddListener([self, target = eng::Handle<eng::Node>(&node), rest, callback] {
     if (!target) return;
     auto feedback = eng::TweenSequence::Create();
     feedback.Append(eng::DOScale(*target, rest * kPressScale, kPressStep));
     feedback.Append(eng::DOScale(*target, rest, kPressStep));
-    feedback.AppendCallback(Guarded(callback));
+    feedback.AppendCallback(Guarded([self, callback] {
+      if (self) callback();  // not for a panel that closed meanwhile
+    }));
     feedback.Play();
   });
 }
@@ -109,7 +112,11 @@ void PanelBase::ThrowMissingComponent(std::string_view path) const {
 }
 
 void PanelBase::OnClick(std::string_view buttonPath, std::function<void()> action) const {
-  Child<eng::Button>(buttonPath).onClick.AddListener(Guarded(std::move(action)));
+  // The action often reaches into the panel: it runs only while the panel lives.
+  eng::Handle<const PanelBase> self = this;
+  Child<eng::Button>(buttonPath).onClick.AddListener(Guarded([self, action = std::move(action)] {
+    if (self) action();
+  }));
 }
 
 void PanelBase::SetLangText(std::string_view path, int id) const {
