@@ -13,7 +13,7 @@
 #include "engine/host/directories.h"
 #include "engine/host/system_language.h"
 #include "engine/time/random.h"
-#include "game/platform/game_host.h"
+#include "game/boot/game_host.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -16,12 +16,12 @@
 #include "engine/host/system_language.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/core/game_boot.h"
+#include "game/boot/game_boot.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_panel.h"
-#include "game/platform/game_host.h"
+#include "game/boot/game_host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
 #include "game/services/analytics.h"
 

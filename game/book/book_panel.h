@@ -37,4 +37,18 @@ class BookPanel : public PanelBase {
   std::shared_ptr<const eng::LayoutTemplate> itemTemplate_;
 };
 
+// The book's two steps that other screens hand suits to.
+//
+// The reward of one rewarded video watched for a suit: the count goes up; the
+// video that reaches the suit's number unlocks it (for good: its items are
+// listed by every dress screen from now on, at once in an open one). Runs
+// whether or not the book is still open, so a watched video is never lost;
+// the open book's card follows.
+void OnBookVideoWatched(int32_t bookId);
+// Dress-this-suit: closes the book and puts the suit on the doll of the open
+// dress screen (everything but the body comes off first), or, without one,
+// leaves the room screen for a new doll wearing the suit. Runs on the root
+// component, so it outlives the book.
+void DressBookSuit(int32_t bookId);
+
 }  // namespace orl

@@ -1,16 +1,13 @@
-#include "game/book/book_reward.h"
+#include "game/book/book_panel.h"
 
 #include <algorithm>
 #include <string>
 
 #include "game/book/book_item.h"
-#include "game/book/book_panel.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
 #include "game/data/common_data.h"
 #include "game/data/event_temp_data.h"
-#include "game/dress/dress_data.h"
-#include "game/dress/dress_item.h"
 #include "game/dress/dress_panel.h"
 #include "game/services/analytics.h"
 
@@ -19,13 +16,6 @@ namespace orl {
 namespace {
 
 constexpr int kUnlockedToast = 10054;
-
-// Shows the suit's items in the open dress screen's catalogue.
-void RevealInOpenDressScreen(const BookJsonObject& book) {
-  if (!PanelController::Instance().IsOpen(DressPanel::kTypeName) || !DressData::HasInstance()) return;
-  for (int32_t itemId : book.group.suitId)
-    if (DressItem* item = DressData::Instance().GridItem(itemId)) item->Lock(true);
-}
 
 }  // namespace
 
@@ -50,7 +40,7 @@ void OnBookVideoWatched(int32_t bookId) {
   }
   PanelController::Instance().Open<ToastTip>({ToastType::LangID, kUnlockedToast});
   // 4, 5. Its items appear now in an open dress screen and in every later one.
-  RevealInOpenDressScreen(book);
+  DressPanel::RevealItems(book.group.suitId);
   const auto unlocked = progress.GetADSDressSuit();
   if (std::find(unlocked.begin(), unlocked.end(), bookId) == unlocked.end()) progress.SetADSDressSuit(bookId);
   // 6. Reports.

@@ -9,10 +9,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/core/event_center.h"
+#include "game/base/event_center.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
-#include "game/platform/music_control.h"
 
 namespace orl {
 
@@ -20,10 +19,6 @@ namespace {
 constexpr const char* kMusicClip = "Audio/bgm";
 constexpr const char* kEffectLayout = "Effect/clickPtc";
 }  // namespace
-
-void SetMusicPausedForAd(bool paused) {
-  if (CommonObject::_instance) CommonObject::_instance->SetPausedForAd(paused);
-}
 
 void CommonObject::Awake() {
   _instance = this;

@@ -1,8 +1,8 @@
 #include "game/core/exit_panel.h"
 
-#include "game/core/game_lanuch.h"
+#include "engine/host/quit.h"
+#include "game/core/game_root.h"
 #include "game/core/panel_controller.h"
-#include "game/platform/application.h"
 
 namespace orl {
 
@@ -15,18 +15,18 @@ void ExitPanel::Inited() {
   SetLangText("bg/Text", 10089);
   SetLangText("bg/Yes/Text", 10018);
   SetLangText("bg/No/Text", 10019);
-  OnClick("bg/Yes", [] { QuitApplication(); });
+  OnClick("bg/Yes", [] { eng::RequestApplicationQuit(); });
   auto dismiss = [] {
     PanelController::Instance().Close(ExitPanel::kTypeName);
-    if (GameLanuch::_instance) GameLanuch::_instance->canExit = false;
+    if (GameRoot::_instance) GameRoot::_instance->canExit = false;
   };
   OnClick("bg/No", dismiss);
   OnClick("Close", dismiss);
-  if (GameLanuch::_instance) GameLanuch::_instance->showExitToast = false;
+  if (GameRoot::_instance) GameRoot::_instance->showExitToast = false;
 }
 
 void ExitPanel::OnDestroy() {
-  if (GameLanuch::_instance) GameLanuch::_instance->showExitToast = true;
+  if (GameRoot::_instance) GameRoot::_instance->showExitToast = true;
 }
 
 }  // namespace orl

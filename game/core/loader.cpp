@@ -5,8 +5,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/scene/log.h"
-#include "game/core/game_lanuch.h"
-#include "game/data/content_error.h"
+#include "game/core/game_root.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 
@@ -55,7 +55,7 @@ void AssetBundleLoader::UnloadUnUsedAtlas(bool unloadAll) {
 
 void LoaderManager::Init(std::unique_ptr<ILoader> loader) {
   loader_ = std::move(loader);
-  eng::StartSequence(GameLanuch::SequenceHost(), loader_->Init());
+  eng::StartSequence(GameRoot::SequenceHost(), loader_->Init());
 }
 
 ILoader& LoaderManager::loader() {

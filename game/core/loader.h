@@ -12,7 +12,7 @@
 #include "engine/assets/picture.h"
 #include "engine/assets/picture_archive.h"
 #include "engine/time/sequence.h"
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

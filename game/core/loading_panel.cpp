@@ -3,7 +3,7 @@
 #include "engine/time/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
-#include "game/core/game_lanuch.h"
+#include "game/core/game_root.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 
@@ -39,7 +39,7 @@ void LoadingPanel::Inited() {
 }
 
 void LoadingPanel::OnShow(const PanelArgs& para) {
-  eng::StartSequence(GameLanuch::SequenceHost(), FillTo(loadingBar, ArgFloat(para, 0)));
+  eng::StartSequence(GameRoot::SequenceHost(), FillTo(loadingBar, ArgFloat(para, 0)));
 }
 
 }  // namespace orl

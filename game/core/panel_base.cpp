@@ -8,9 +8,9 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/core/loader.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 #include "game/core/panel_controller.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/language_manager.h"
 
 namespace orl {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "engine/time/sequence.h"
-#include "game/core/game_lanuch.h"
+#include "game/core/game_root.h"
 #include "game/core/loading_panel.h"
 
 namespace orl {
@@ -104,7 +104,7 @@ PanelBase* PanelController::Create(const std::string& key, PanelBase& panel, Pan
     panel.OnInit();
     if (panel.isLoading) {
       loading_.insert(key);
-      eng::StartSequence(GameLanuch::SequenceHost(),
+      eng::StartSequence(GameRoot::SequenceHost(),
                          LoadingSequenceAccess::Run(key, handle, std::move(para)));
       return handle.Get();
     }

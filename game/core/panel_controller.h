@@ -9,8 +9,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "game/core/panel_base.h"
-#include "game/core/singleton.h"
-#include "game/data/content_error.h"
+#include "game/base/singleton.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 

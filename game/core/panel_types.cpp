@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 namespace {

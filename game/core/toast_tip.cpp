@@ -3,8 +3,8 @@
 #include "engine/time/timers.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
-#include "game/core/game_lanuch.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
+#include "game/core/game_root.h"
 #include "game/data/language_manager.h"
 
 namespace orl {
@@ -53,7 +53,7 @@ void ToastTip::OpenAnimation() {
 }
 
 void ToastTip::Delet() {
-  if (GameLanuch::_instance) GameLanuch::_instance->canExit = false;
+  if (GameRoot::_instance) GameRoot::_instance->canExit = false;
   Close();
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <optional>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/table_manager.h"
 
 namespace orl {

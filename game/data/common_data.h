@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/game_data.h"
 #include "game/data/records.h"
 #include "game/data/shared_types.h"

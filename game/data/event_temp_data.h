@@ -4,7 +4,7 @@
 // them); the counters read 0 at first and store that 0.
 #include <cstdint>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

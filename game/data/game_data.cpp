@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/core/event_center.h"
+#include "game/base/event_center.h"
 #include "game/data/const_class.h"
 #include "game/data/prefs_data.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/table_manager.h"
 
 namespace orl {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/local_data.h"
 
 namespace orl {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/host/preference_store.h"
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/big_int.h"
 
 namespace orl {

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 namespace {

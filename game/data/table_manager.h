@@ -16,8 +16,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "game/core/singleton.h"
-#include "game/data/content_error.h"
+#include "game/base/singleton.h"
+#include "game/base/content_error.h"
 #include "game/data/record_reader.h"
 #include "game/data/table_lines.h"
 #include "game/data/table_map.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 

@@ -1,6 +1,6 @@
 #include "game/dress/dress_data.h"
 
-#include "game/core/handle_lookup.h"
+#include "game/base/handle_lookup.h"
 #include "game/dress/dress_horizontal_item.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_vertical_item.h"

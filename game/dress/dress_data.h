@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/scene/object.h"
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/shared_types.h"
 
 namespace orl {

@@ -3,7 +3,7 @@
 // icon "Image" and the selection highlight "select". A click opens the
 // category; it registers itself in DressHorizontal.
 #include "engine/scene/component.h"
-#include "game/core/category_tab_look.h"
+#include "game/catalogue/category_tab_look.h"
 #include "game/data/shared_types.h"
 
 namespace orl {

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 #include "game/dress/dress_data.h"

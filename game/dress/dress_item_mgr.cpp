@@ -4,7 +4,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/time/sequence.h"
-#include "game/core/game_lanuch.h"
+#include "game/core/game_root.h"
 #include "game/data/common_data.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
@@ -114,7 +114,7 @@ void DressItemMgr::OnClickDressItem(DressItem& button) {
   for (const Taken& t : taken)
     if (DressData::SlotMap* slots = CategoryMap(t.category)) slots->erase(t.slot);
 
-  eng::StartSequence(GameLanuch::SequenceHost(), WearStep(&button));
+  eng::StartSequence(GameRoot::SequenceHost(), WearStep(&button));
 }
 
 void DressItemMgr::ClearByType(BigEquipType category) {

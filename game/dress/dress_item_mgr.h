@@ -6,7 +6,7 @@
 // (after it has been drawn); replacing or removing waits one frame more.
 // Wear steps run on the root component, so they outlive the dress panel, and
 // do nothing once their button is gone.
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/shared_types.h"
 
 namespace orl {

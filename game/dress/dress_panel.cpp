@@ -8,11 +8,11 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/dress_data.h"
@@ -84,6 +84,20 @@ void OpenBookFromDress() { PanelController::Instance().Open<BookPanel>({kBookFro
 void OpenRoomFromDress() { PanelController::Instance().Open<RoomPanel>({}); }
 
 DressPanel* DressPanel::Instance() { return InstanceSlot().Get(); }
+
+void DressPanel::RevealItems(const std::vector<int32_t>& itemIds) {
+  if (!PanelController::Instance().IsOpen(kTypeName) || !DressData::HasInstance()) return;
+  for (int32_t itemId : itemIds)
+    if (DressItem* item = DressData::Instance().GridItem(itemId)) item->Lock(true);
+}
+
+void DressPanel::TakeOffAll() {
+  if (PanelController::Instance().IsOpen(kTypeName)) DressItemMgr::Instance().ClearAll(false);
+}
+
+void DressPanel::PutOnBook(int32_t bookId) {
+  if (DressRole* role = DressRole::Instance()) role->CreateByBook(bookId);
+}
 
 void DressPanel::OnInit() {
   InstanceSlot() = this;

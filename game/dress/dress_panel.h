@@ -4,7 +4,9 @@
 // the fold handle, and the save and clear dialogs. Opens for a new doll, for
 // editing a saved one or for a new doll wearing a book suit; saving numbers
 // new dolls with the progress counter and moves on to the room screen.
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/scene/object.h"
 #include "game/core/panel_base.h"
@@ -23,6 +25,15 @@ class DressPanel : public PanelBase {
  public:
   // The open dress screen, or null.
   static DressPanel* Instance();
+
+  // What other screens ask of an open dress screen; each does nothing while
+  // none is open.
+  // Shows items in the catalogue (a suit unlocked meanwhile).
+  static void RevealItems(const std::vector<int32_t>& itemIds);
+  // Takes everything but the body off the doll.
+  static void TakeOffAll();
+  // Puts on every item of book `bookId`.
+  static void PutOnBook(int32_t bookId);
 
   float offsetX = -100.0f;
   bool folded = false;

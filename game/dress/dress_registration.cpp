@@ -4,7 +4,7 @@
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 
 namespace orl {
 

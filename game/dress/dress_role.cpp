@@ -10,13 +10,13 @@
 #include "engine/ui/image.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/language_manager.h"
 #include "game/data/local_data_manager.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 
 namespace orl {
 
@@ -48,12 +48,6 @@ void Tint(eng::Image* image, const eng::Color& color) {
 }
 
 }  // namespace
-
-eng::Color ColorFromLabel(std::string_view digits) {
-  std::string html = "#";
-  html += digits;
-  return eng::Color::FromHtml(html).value_or(eng::Color::White());
-}
 
 DressRole* DressRole::Instance() { return InstanceSlot().Get(); }
 
@@ -89,6 +83,13 @@ RoleItem* DressRole::NewPicture(eng::Node& container) {
   eng::Node* picture = eng::Layouts::Instantiate(*itemTemplate_, container);
   RoleItem* item = picture->GetComponent<RoleItem>();
   if (!item) item = picture->AddComponent<RoleItem>();
+  item->onDestroyed = [](RoleItem& gone) {
+    if (!DressData::HasInstance()) return;
+    auto& pictures = DressData::Instance().RoleItemDict;
+    // Only this picture's own entry: a new picture of the same id may have taken it over.
+    auto it = pictures.find(gone.m_table.ID);
+    if (it != pictures.end() && (it->second.Get() == &gone || !it->second)) pictures.erase(it);
+  };
   return item;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
 #include "engine/scene/object.h"
+#include "game/doll/doll_colour.h"
 
 namespace eng {
 class Image;
@@ -22,10 +23,6 @@ struct LayoutTemplate;
 namespace orl {
 
 class RoleItem;
-
-// "#" + digits parsed as an HTML colour; a failed parse (no digits, bad
-// digits) leaves the picture untinted.
-eng::Color ColorFromLabel(std::string_view digits);
 
 class DressRole : public eng::Component {
  public:

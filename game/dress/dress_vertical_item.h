@@ -4,7 +4,7 @@
 // through its canvas group; it registers itself in DressVerticalGroup.
 // Showing it lets its listed buttons decode their thumbnails.
 #include "engine/scene/component.h"
-#include "game/core/category_column.h"
+#include "game/catalogue/category_column.h"
 #include "game/data/shared_types.h"
 
 namespace eng {

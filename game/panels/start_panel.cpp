@@ -1,6 +1,6 @@
 #include "game/panels/start_panel.h"
 
-#include "game/core/language_group.h"
+#include "game/data/language_group.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
 #include "game/data/shared_types.h"

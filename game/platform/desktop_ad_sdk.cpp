@@ -7,7 +7,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/object.h"
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/platform/ad_sdk.h"
 
 namespace eng {

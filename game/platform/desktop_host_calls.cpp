@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "engine/scene/log.h"
+#include "game/core/common_object.h"
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/platform/host_calls.h"
-#include "game/platform/music_control.h"
 
 namespace orl {
 namespace {
@@ -13,7 +13,9 @@ namespace {
 class DesktopHostCalls : public IHostCalls {
  public:
   void InitAdSdk() override { DesktopAdSdk::Instance().Initialise(); }
-  void PlayingAds(bool playing) override { SetMusicPausedForAd(playing); }
+  void PlayingAds(bool playing) override { 
+    if (CommonObject::_instance) CommonObject::_instance->SetPausedForAd(playing);
+  }
   void ShareImage(const std::string& path, const std::string&, const std::string&) override {
     // Our own picture file: show it in the desktop's picture viewer.
     std::error_code ec;

@@ -1,6 +1,6 @@
 #include "game/room/room_data.h"
 
-#include "game/core/handle_lookup.h"
+#include "game/base/handle_lookup.h"
 #include "game/room/room_grid_item.h"
 #include "game/room/room_horizontal_item.h"
 #include "game/room/room_vertical_item.h"

@@ -8,7 +8,7 @@
 #include <map>
 
 #include "engine/scene/object.h"
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/records.h"
 #include "game/data/shared_types.h"
 #include "game/data/table_map.h"

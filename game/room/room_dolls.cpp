@@ -10,7 +10,7 @@
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
 #include "game/data/local_data_manager.h"
 #include "game/dress/dress_panel.h"

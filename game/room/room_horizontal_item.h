@@ -3,7 +3,7 @@
 // image), the category icon "Image" and the selection highlight "select". A
 // click opens the category's list; it registers itself in RoomHorizontal.
 #include "engine/scene/component.h"
-#include "game/core/category_tab_look.h"
+#include "game/catalogue/category_tab_look.h"
 #include "game/data/shared_types.h"
 
 namespace orl {

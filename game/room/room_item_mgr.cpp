@@ -3,7 +3,7 @@
 #include "engine/assets/layout.h"
 #include "engine/scene/node.h"
 #include "game/core/loader.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/room/room_grid_item.h"
 #include "game/room/room_move_item.h"
 #include "game/room/room_panel.h"

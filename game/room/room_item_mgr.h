@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 #include "game/data/shared_types.h"
 
 namespace orl {

@@ -7,9 +7,9 @@
 #include "engine/ui/image.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
-#include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/base/content_error.h"
+#include "game/doll/doll_colour.h"
+#include "game/doll/role_item.h"
 
 namespace orl {
 

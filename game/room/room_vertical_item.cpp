@@ -4,8 +4,8 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
-#include "game/core/guarded.h"
-#include "game/data/content_error.h"
+#include "game/base/guarded.h"
+#include "game/base/content_error.h"
 #include "game/room/room_data.h"
 #include "game/room/room_dolls.h"
 

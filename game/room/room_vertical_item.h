@@ -4,7 +4,7 @@
 // saved-doll cells below the "AddBG/Add" head). Shown and hidden through its
 // canvas group; it registers itself in RoomVerticalGroup.
 #include "engine/scene/component.h"
-#include "game/core/category_column.h"
+#include "game/catalogue/category_column.h"
 #include "game/data/shared_types.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

@@ -3,8 +3,8 @@
 #include "engine/scene/log.h"
 #include "game/core/panel_controller.h"
 #include "game/data/event_temp_data.h"
-#include "game/panels/privacy_panel.h"
-#include "game/panels/user_panel.h"
+#include "game/core/privacy_panel.h"
+#include "game/core/user_panel.h"
 
 namespace orl {
 

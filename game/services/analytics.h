@@ -7,7 +7,7 @@
 #include <string>
 #include <variant>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Creates the advertising implementation and installs it (start-up step 1).
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/language_manager.h"
 #include "game/data/records.h"
 #include "game/data/table_manager.h"

@@ -15,7 +15,7 @@
 #include "game/data/local_data_manager.h"
 #include "game/dress/dress_panel.h"
 #include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 #include "tests/game/logic/game_harness.h"
 
 namespace orl::testing {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/host/app/play_script.h"
-#include "game/core/game_lanuch.h"
+#include "game/boot/game_lanuch.h"
 #include "game/core/panel_controller.h"
 #include "tests/game/logic/game_harness.h"
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/language_manager.h"
 #include "game/data/table_manager.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/preference_store.h"
-#include "game/core/event_center.h"
+#include "game/base/event_center.h"
 #include "game/data/prefs_data.h"
 #include "tests/engine/host/temp_dir.h"
 

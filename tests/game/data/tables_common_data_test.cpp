@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/common_data.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/table_manager.h"
 #include "tests/game/data/prefs_fixture.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/table_lines.h"
 
 namespace orl {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/resources.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/records.h"
 #include "game/data/table_manager.h"
 #include "game/data/table_map.h"

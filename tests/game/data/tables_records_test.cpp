@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/records.h"
 #include "game/data/table_manager.h"
 

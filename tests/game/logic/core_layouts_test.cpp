@@ -19,7 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/core/game_boot.h"
+#include "game/boot/game_boot.h"
 
 namespace orl {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/core/game_lanuch.h"
+#include "game/boot/game_lanuch.h"
 #include "game/core/loading_panel.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"

@@ -6,7 +6,7 @@
 
 #include "engine/host/app/play_script.h"
 #include "game/core/common_object.h"
-#include "game/core/game_lanuch.h"
+#include "game/boot/game_lanuch.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
 #include "game/data/event_temp_data.h"

@@ -14,7 +14,7 @@
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_panel.h"
 #include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 #include "tests/game/logic/game_harness.h"
 
 namespace orl::testing {

@@ -19,8 +19,8 @@
 #include "engine/time/frame_loop.h"
 #include "engine/time/sequence.h"
 #include "engine/time/timers.h"
-#include "game/core/game_boot.h"
-#include "game/core/game_lanuch.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_lanuch.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 #include "game/data/language_manager.h"
@@ -29,7 +29,7 @@
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
 #include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 #include "tests/game/logic/game_harness.h"
 
 namespace orl::testing {

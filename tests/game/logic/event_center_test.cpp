@@ -1,4 +1,4 @@
-#include "game/core/event_center.h"
+#include "game/base/event_center.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 namespace {

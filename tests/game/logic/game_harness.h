@@ -13,8 +13,8 @@
 #include "engine/input/event_system.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
-#include "game/core/game_boot.h"
-#include "game/platform/game_host.h"
+#include "game/boot/game_boot.h"
+#include "game/boot/game_host.h"
 
 namespace orl::testing {
 

@@ -9,7 +9,7 @@
 #include "game/data/event_temp_data.h"
 #include "game/dress/dress_panel.h"
 #include "game/dress/dress_role.h"
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 #include "game/room/room_dolls.h"
 #include "game/room/room_grid_body_item.h"
 #include "game/room/room_role.h"

@@ -1,9 +1,8 @@
-#include "game/dress/role_item.h"
+#include "game/doll/role_item.h"
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game/core/loader.h"
-#include "game/dress/dress_data.h"
 
 namespace orl {
 
@@ -59,11 +58,7 @@ eng::Sequence RoleItem::PlayFrameAnim() {
 
 void RoleItem::OnDestroy() {
   eng::StopSequence(anim_);
-  if (!DressData::HasInstance()) return;
-  auto& pictures = DressData::Instance().RoleItemDict;
-  // Only this picture's own entry: a new picture of the same id may have taken it over.
-  auto it = pictures.find(m_table.ID);
-  if (it != pictures.end() && (it->second.Get() == this || !it->second)) pictures.erase(it);
+  if (onDestroyed) onDestroyed(*this);
 }
 
 }  // namespace orl

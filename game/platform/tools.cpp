@@ -1,4 +1,4 @@
-#include "game/core/tools.h"
+#include "game/platform/tools.h"
 
 #include "engine/host/open_url.h"
 #include "game/platform/host_calls.h"

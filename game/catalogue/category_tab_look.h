@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 
 namespace eng {
 class Image;

@@ -4,26 +4,17 @@
 // the exit confirmation on a second press) and focus changes (rating reward
 // after a store visit, banner re-show), and hosts the timed sequences of
 // objects that are not scene components.
-#include "engine/scene/component.h"
+#include <string>
+
 #include "engine/time/sequence.h"
+#include "game/core/game_root.h"
 
 namespace orl {
 
-class GameLanuch : public eng::Component {
+// Its fields (IsPad, the back-key flags, the store visit) live in GameRoot,
+// where the screens below the composition root can reach them.
+class GameLanuch : public GameRoot {
  public:
-  static inline GameLanuch* _instance = nullptr;
-
-  bool IsPad = false;
-  bool canExit = false;
-  bool showExitToast = true;
-  bool isToStore = false;
-  float focusLostTime = 0;
-  float awayDuration = 0;
-
-  // The root component, for hosting timed sequences (a content error when the
-  // scene has none).
-  static eng::Component& SequenceHost();
-
   // Offered for a control to call: clears the registries and reloads the scene.
   void LoadSene(const std::string& sceneName);
   void WaitShowBanner();
@@ -31,7 +22,6 @@ class GameLanuch : public eng::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnApplicationFocus(bool hasFocus) override;
 
   // Tablet test on a screen of `width` x `height` pixels at `dpi`.

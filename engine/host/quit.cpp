@@ -1,14 +1,14 @@
-#include "game/platform/application.h"
+#include "engine/host/quit.h"
 
 #include <SDL.h>
 
-namespace orl {
+namespace eng {
 
-void QuitApplication() {
+void RequestApplicationQuit() {
   // The host's event pump sees this and ends the run after the current frame.
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
 }
 
-}  // namespace orl
+}  // namespace eng

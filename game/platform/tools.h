@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/singleton.h"
+#include "game/base/singleton.h"
 
 namespace orl {
 

@@ -1,4 +1,4 @@
-#include "game/core/category_tab_look.h"
+#include "game/catalogue/category_tab_look.h"
 
 #include "engine/ui/image.h"
 #include "game/core/loader.h"

@@ -1,7 +1,9 @@
 #pragma once
-// One layer picture of the doll: the item's row, its image and its frame
+// One layer picture of a doll: the item's row, its image and its frame
 // animation. The animation runs from the moment the picture starts until it
-// is destroyed; destroying the picture takes it out of RoleItemDict.
+// is destroyed; the doll that owns the picture hears of that through
+// onDestroyed (the dress screen's doll takes it out of its registry).
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ namespace orl {
 class RoleItem : public eng::Component {
  public:
   DressJsonObject m_table;
+  std::function<void(RoleItem&)> onDestroyed;
 
   eng::Image* image() const;
   // Shows `picture` at its natural size; a missing picture changes nothing.

@@ -1,8 +1,8 @@
-#include "game/platform/game_host.h"
+#include "game/boot/game_host.h"
 
 #include "engine/host/app/app_host.h"
 #include "engine/host/preference_store.h"
-#include "game/core/game_boot.h"
+#include "game/boot/game_boot.h"
 
 namespace orl {
 

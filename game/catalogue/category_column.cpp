@@ -1,10 +1,10 @@
-#include "game/core/category_column.h"
+#include "game/catalogue/category_column.h"
 
 #include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 
 namespace orl {
 

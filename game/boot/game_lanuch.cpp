@@ -1,4 +1,4 @@
-#include "game/core/game_lanuch.h"
+#include "game/boot/game_lanuch.h"
 
 #include <cmath>
 #include <vector>
@@ -12,16 +12,16 @@
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
 #include "game/core/common_object.h"
-#include "game/core/language_group.h"
+#include "game/data/language_group.h"
 #include "game/core/exit_panel.h"
-#include "game/core/guarded.h"
+#include "game/base/guarded.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
-#include "game/core/scene_loader.h"
+#include "game/boot/scene_loader.h"
 #include "game/core/toast_tip.h"
 #include "game/data/common_data.h"
 #include "game/data/const_class.h"
-#include "game/data/content_error.h"
+#include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
 #include "game/data/language_manager.h"
 #include "game/dress/dress_data.h"
@@ -38,11 +38,6 @@ namespace {
 constexpr float kBannerReshowDelay = 6.0f;
 constexpr int kBannerPosition = 2;
 }  // namespace
-
-eng::Component& GameLanuch::SequenceHost() {
-  if (!_instance) throw ContentError("scene", "no GameLanuch on the root object");
-  return *_instance;
-}
 
 bool GameLanuch::IsTabletScreen(int width, int height, float dpi) {
   const long long sum = static_cast<long long>(width) * width + static_cast<long long>(height) * height;
@@ -67,10 +62,6 @@ void GameLanuch::Awake() {
 }
 
 void GameLanuch::Start() { eng::StartSequence(*this, StartUp()); }
-
-void GameLanuch::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
-}
 
 eng::Sequence GameLanuch::StartUp() {
   // Step 0: tables, loader, panel framework, texts.

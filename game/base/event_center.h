@@ -24,8 +24,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "game/core/event_handler.h"
-#include "game/core/event_type.h"
+#include "game/base/event_handler.h"
+#include "game/base/event_type.h"
 
 namespace orl {
 

@@ -1,4 +1,4 @@
-#include "game/core/scene_loader.h"
+#include "game/boot/scene_loader.h"
 
 #include "engine/scene/log.h"
 
