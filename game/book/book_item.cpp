@@ -10,6 +10,7 @@
 #include "game/book/book_panel.h"
 #include "game/base/guarded.h"
 #include "game/core/loader.h"
+#include "game/core/required.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/language_manager.h"
@@ -29,16 +30,11 @@ constexpr float kPulseScale = 1.3f;
 constexpr float kPulseTime = 0.5f;
 constexpr int kPulseLoops = 10;  // an even count: the pulse ends where it started
 
-eng::Node& Part(eng::Node& card, const char* path) {
-  eng::Node* node = card.Find(path);
-  if (!node) throw ContentError(kItemLayout, std::string("no child \"") + path + "\"");
-  return *node;
-}
+eng::Node& Part(eng::Node& card, const char* path) { return RequireChild(card, path, kItemLayout); }
 
 template <class T>
 T& PartComponent(eng::Node& card, const char* path) {
-  if (T* c = Part(card, path).GetComponent<T>()) return *c;
-  throw ContentError(kItemLayout, std::string("child \"") + path + "\" lacks the expected component");
+  return RequireComponent<T>(card, path, kItemLayout);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/assets/layout.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
+#include "game/core/required.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
@@ -31,16 +32,13 @@ void BookPanel::OnInit() {
   layoutPath = "Panel/BookPanel";
   panelOrder = PanelOrder::CanvasWindows;
   cacheType = CacheType::RealTime;
-  itemTemplate_ = LoaderManager::Instance().loader().LoadPrefab(kItemLayout);
-  if (!itemTemplate_) throw ContentError(kItemLayout, "layout not found");
+  itemTemplate_ = RequirePrefab(kItemLayout);
 }
 
 void BookPanel::Inited() {
   // 1. The close button; the first close of the book is reported once.
-  const eng::Handle<BookPanel> self = this;
-  OnClick("BG/Close", [self] {
-    if (!self) return;
-    self->Close();
+  OnClick("BG/Close", [this] {
+    Close();
     auto& flags = EventTempData::Instance();
     TrackFirstTime("Orlaine_FirstCloseBookBtn", [&] { return flags.Event_IsFirstClickCloseBookBtn(); },
                    [&](bool v) { flags.SetEvent_IsFirstClickCloseBookBtn(v); });

@@ -12,7 +12,6 @@ namespace orl {
 
 inline constexpr const char* kMainScene = "Scenes/Main";
 
-void RegisterGameComponents();
 // Forgets every process-wide registry of the game (the next use builds fresh
 // ones); tests run one game after another in one process.
 void ResetGameState();

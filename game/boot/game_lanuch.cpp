@@ -15,6 +15,7 @@
 #include "game/data/language_group.h"
 #include "game/core/exit_panel.h"
 #include "game/base/guarded.h"
+#include "game/base/singleton_registry.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/boot/scene_loader.h"
@@ -24,10 +25,8 @@
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
 #include "game/data/language_manager.h"
-#include "game/dress/dress_data.h"
 #include "game/panels/rate_award_panel.h"
 #include "game/panels/start_panel.h"
-#include "game/room/room_data.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "game/services/sdk_manager.h"
@@ -126,10 +125,7 @@ void GameLanuch::WaitShowBanner() {
 }
 
 void GameLanuch::LoadSene(const std::string& sceneName) {
-  CommonData::ResetInstance();
-  PanelController::ResetInstance();
-  RoomData::ResetInstance();
-  DressData::ResetInstance();
+  SingletonRegistry::ResetScene();
   LoadScene(sceneName);
 }
 

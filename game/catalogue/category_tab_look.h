@@ -33,9 +33,7 @@ struct CategoryTabLook {
 template <class Tab>
 void ForwardTabClicks(eng::Node& node, Tab& tab) {
   if (auto* button = node.GetComponent<eng::Button>()) {
-    button->onClick.AddListener(Guarded([self = eng::Handle<Tab>(&tab)] {
-      if (self) self->OnClickTab();
-    }));
+    button->onClick.AddListener(WhileAlive(tab, &Tab::OnClickTab));
   }
 }
 

@@ -7,10 +7,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
-#include "game/core/loader.h"
-#include "game/base/guarded.h"
-#include "game/core/panel_controller.h"
+#include "engine/scene/log.h"
 #include "game/base/content_error.h"
+#include "game/core/panel_controller.h"
+#include "game/core/required.h"
 #include "game/data/language_manager.h"
 
 namespace orl {
@@ -21,8 +21,7 @@ constexpr float kPressScale = 0.9f;
 }  // namespace
 
 void PanelBase::Init() {
-  auto layout = LoaderManager::Instance().loader().LoadPrefab(layoutPath);
-  if (!layout) throw ContentError(layoutPath, "layout not found");
+  auto layout = RequirePrefab(layoutPath);
   eng::Node* root = PanelController::Instance().root();
   if (!root) throw ContentError(layoutPath, "the panel framework is not bound to \"CanvasRoot\"");
   eng::Node* instance = eng::Layouts::Instantiate(*layout, *root);
@@ -87,36 +86,40 @@ void PanelBase::Destroy(PanelBase* panel, const std::string& name) {
 void PanelBase::OnClickEventForButton(eng::Button& button, std::function<void()> callback) {
   eng::Node& node = button.node();
   const float rest = node.rect().localScale().x;
-  eng::Handle<PanelBase> self = this;
-  button.onClick.AddListener([self, target = eng::Handle<eng::Node>(&node), rest, callback] {
+  // Not for a panel that closed while the feedback played.
+  std::function<void()> guarded = Guard(node.name(), std::move(callback));
+  button.onClick.AddListener([target = eng::Handle<eng::Node>(&node), rest, guarded] {
     if (!target) return;
     auto feedback = eng::TweenSequence::Create();
     feedback.Append(eng::DOScale(*target, rest * kPressScale, kPressStep));
     feedback.Append(eng::DOScale(*target, rest, kPressStep));
-    feedback.AppendCallback(Guarded([self, callback] {
-      if (self) callback();  // not for a panel that closed meanwhile
-    }));
+    feedback.AppendCallback(guarded);
     feedback.Play();
   });
 }
 
+std::function<void()> PanelBase::Guard(std::string what, std::function<void()> action) {
+  return [self = eng::Handle<PanelBase>(this), what = std::move(what), action = std::move(action)] {
+    if (!self) return;
+    try {
+      action();
+    } catch (const std::exception& e) {
+      eng::LogError(std::string(self->TypeName()) + " \"" + what + "\": " + e.what());
+    }
+  };
+}
+
 eng::Node& PanelBase::Child(std::string_view path) const {
   if (!panelTransform) throw ContentError(layoutPath, "the panel has no layout");
-  eng::Node* node = panelTransform->Find(path);
-  if (!node) throw ContentError(layoutPath, "no child \"" + std::string(path) + "\"");
-  return *node;
+  return RequireChild(*panelTransform, path, layoutPath);
 }
 
-void PanelBase::ThrowMissingComponent(std::string_view path) const {
-  throw ContentError(layoutPath, "child \"" + std::string(path) + "\" lacks the expected component");
+void PanelBase::OnClick(std::string_view path, std::function<void()> action) {
+  Child<eng::Button>(path).onClick.AddListener(Guard(std::string(path), std::move(action)));
 }
 
-void PanelBase::OnClick(std::string_view buttonPath, std::function<void()> action) const {
-  // The action often reaches into the panel: it runs only while the panel lives.
-  eng::Handle<const PanelBase> self = this;
-  Child<eng::Button>(buttonPath).onClick.AddListener(Guarded([self, action = std::move(action)] {
-    if (self) action();
-  }));
+void PanelBase::OnPress(std::string_view path, std::function<void()> action) {
+  OnClickEventForButton(Child<eng::Button>(path), std::move(action));
 }
 
 void PanelBase::SetLangText(std::string_view path, int id) const {

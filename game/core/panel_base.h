@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "game/core/panel_types.h"
+#include "game/core/required.h"
 
 namespace eng {
 class Button;
@@ -65,17 +66,33 @@ class PanelBase : public eng::Component {
   eng::Node& Child(std::string_view path) const;
   template <class T>
   T& Child(std::string_view path) const {
-    eng::Node& node = Child(path);
-    if (T* c = node.GetComponent<T>()) return *c;
-    ThrowMissingComponent(path);
+    if (T* c = Child(path).GetComponent<T>()) return *c;
+    ThrowMissingComponent(path, layoutPath);
   }
-  // Binds a plain click (no press feedback).
-  void OnClick(std::string_view buttonPath, std::function<void()> action) const;
+  // Binding a control: the button at `path` (a missing one is a content
+  // error) runs `action` on each click, only while this panel lives; an error
+  // in it is logged with the panel and the path and abandons only that click.
+  // OnClick runs it at once, OnPress after the press feedback (0.2 s later).
+  void OnClick(std::string_view path, std::function<void()> action);
+  void OnPress(std::string_view path, std::function<void()> action);
+  template <class P>
+  void OnClick(std::string_view path, void (P::*action)()) {
+    OnClick(path, Call(action));
+  }
+  template <class P>
+  void OnPress(std::string_view path, void (P::*action)()) {
+    OnPress(path, Call(action));
+  }
   // Sets the text of the child at `path` to language text `id`.
   void SetLangText(std::string_view path, int id) const;
 
  private:
-  [[noreturn]] void ThrowMissingComponent(std::string_view path) const;
+  template <class P>
+  std::function<void()> Call(void (P::*action)()) {
+    return [this, action] { (static_cast<P*>(this)->*action)(); };
+  }
+  // `action` wrapped in the panel's lifetime and error policy.
+  std::function<void()> Guard(std::string what, std::function<void()> action);
 };
 
 }  // namespace orl

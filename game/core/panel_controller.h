@@ -16,6 +16,9 @@ namespace orl {
 
 class PanelController : public SingleTon<PanelController> {
  public:
+  // Emptied when the scene reloads.
+  static constexpr SingletonLife kLife = SingletonLife::Scene;
+
   // Binds to the scene object "CanvasRoot" and its four layers.
   void Init();
 

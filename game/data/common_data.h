@@ -17,6 +17,9 @@ namespace orl {
 
 class CommonData : public SingleTon<CommonData> {
  public:
+  // Emptied when the scene reloads.
+  static constexpr SingletonLife kLife = SingletonLife::Scene;
+
   CommonData();
 
   // Global parameters, by key ("BGbigId", "DefaultBodyID", ...).

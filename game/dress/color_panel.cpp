@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "game/base/guarded.h"
+#include "game/base/instance_slot.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
@@ -22,22 +23,18 @@ namespace {
 constexpr const char* kSwatchLayout = "Prefabs/Role/ColorItem";
 constexpr int kHairColorType = 0;
 
-eng::Handle<ColorPanel>& Slot() {
-  static eng::Handle<ColorPanel> slot;
-  return slot;
-}
 }  // namespace
 
-ColorPanel* ColorPanel::instance() { return Slot().Get(); }
+ColorPanel* ColorPanel::instance() { return InstanceSlot<ColorPanel>::Get(); }
 
 void ColorPanel::Awake() {
-  Slot() = this;
+  InstanceSlot<ColorPanel>::Set(this);
   group_ = node().GetComponent<eng::CanvasGroup>();
   if (!group_) group_ = node().AddComponent<eng::CanvasGroup>();
 }
 
 void ColorPanel::Start() {
-  Slot() = this;
+  InstanceSlot<ColorPanel>::Set(this);
   grid_ = node().Find("Grid");
   if (!grid_) throw ContentError("ColorPanel", "no child \"Grid\"");
   auto swatch = LoaderManager::Instance().loader().LoadPrefab(kSwatchLayout);
@@ -48,19 +45,19 @@ void ColorPanel::Start() {
     if (eng::Node* color = item->Find("color"))
       if (auto* image = color->GetComponent<eng::Image>()) image->color = ColorFromLabel(row.colorLabel);
     if (auto* button = item->GetComponent<eng::Button>()) {
-      button->onClick.AddListener(Guarded([label = row.colorLabel] {
+      button->onClick.AddListener([label = row.colorLabel] {
         if (DressRole* role = DressRole::Instance()) role->SetHairColorID(label);
         TrackEvent("HairColorBtn");
-      }));
+      });
     }
   }
   eng::Node* draw = grid_->Find("Draw");
   auto* drawButton = draw ? draw->GetComponent<eng::Button>() : nullptr;
   if (!drawButton) throw ContentError("ColorPanel", "no button \"Grid/Draw\"");
-  drawButton->onClick.AddListener(Guarded([] {
+  drawButton->onClick.AddListener([] {
     if (CustomColor* mixer = CustomColor::instance()) mixer->Open();
     TrackEvent("HairColorPanel");
-  }));
+  });
 }
 
 void ColorPanel::Show(bool on) {

@@ -10,6 +10,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/base/guarded.h"
+#include "game/base/instance_slot.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
@@ -26,11 +27,6 @@ constexpr const char* kSliderPaths[3] = {"BG/ColorR", "BG/ColorG", "BG/ColorB"};
 constexpr const char* kValuePaths[3] = {"BG/ColorR/Value", "BG/ColorG/Value", "BG/ColorB/Value"};
 constexpr const char* kPreviewPaths[4] = {"BG/Hair/fronthair", "BG/Hair/fronthair/light", "BG/Hair/backhair",
                                           "BG/Hair/backhair/light"};
-
-eng::Handle<CustomColor>& Slot() {
-  static eng::Handle<CustomColor> slot;
-  return slot;
-}
 
 float& Channel(eng::Color& c, int channel) { return channel == 0 ? c.r : (channel == 1 ? c.g : c.b); }
 
@@ -54,10 +50,10 @@ std::string ChannelText(float value) {
   return std::to_string(static_cast<long>(std::ceil(scaled - 1e-3)));
 }
 
-CustomColor* CustomColor::instance() { return Slot().Get(); }
+CustomColor* CustomColor::instance() { return InstanceSlot<CustomColor>::Get(); }
 
 void CustomColor::Awake() {
-  Slot() = this;
+  InstanceSlot<CustomColor>::Set(this);
   eng::Node& root = node();
   group_ = root.GetComponent<eng::CanvasGroup>();
   if (!group_) group_ = root.AddComponent<eng::CanvasGroup>();
@@ -70,17 +66,15 @@ void CustomColor::Awake() {
     sliders_[i] = find(kSliderPaths[i]).GetComponent<eng::Slider>();
     values_[i] = find(kValuePaths[i]).GetComponent<eng::Text>();
     if (eng::Slider* slider = sliders_[i].Get()) {
-      slider->onValueChanged.AddListener(Guarded([self = eng::Handle<CustomColor>(this), i](float v) {
+      slider->onValueChanged.AddListener([self = eng::Handle<CustomColor>(this), i](float v) {
         if (self) self->ChannelChanged(i, v);
-      }));
+      });
     }
   }
   for (int i = 0; i < 4; ++i) previews_[i] = find(kPreviewPaths[i]).GetComponent<eng::Image>();
   auto bind = [&](const char* path, void (CustomColor::*action)()) {
     if (auto* button = find(path).GetComponent<eng::Button>())
-      button->onClick.AddListener(Guarded([self = eng::Handle<CustomColor>(this), action] {
-        if (self) (self.Get()->*action)();
-      }));
+      button->onClick.AddListener(WhileAlive(*this, action));
   };
   bind("BG/Yes", &CustomColor::Apply);
   bind("BG/No", &CustomColor::Close);

@@ -20,6 +20,9 @@ class RoleItem;
 
 class DressData : public SingleTon<DressData> {
  public:
+  // Emptied when the scene reloads.
+  static constexpr SingletonLife kLife = SingletonLife::Scene;
+
   // Sub-slot (SmallEquipType) -> the button of the item worn in it.
   using SlotMap = std::map<int16_t, eng::Handle<DressItem>>;
 

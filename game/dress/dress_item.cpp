@@ -28,9 +28,7 @@ DressItem& DressItem::Create(eng::Node& node, const DressJsonObject& row) {
   DressData::Instance().DressAllGridItem[row.ID] = &item;
 
   if (auto* button = node.GetComponent<eng::Button>()) {
-    button->onClick.AddListener(Guarded([self = eng::Handle<DressItem>(&item)] {
-      if (self) self->OnClickItem();
-    }));
+    button->onClick.AddListener(WhileAlive(item, &DressItem::OnClickItem));
   }
   if (eng::Node* show = node.Find("showImage")) item.thumbnail_ = show->GetComponent<eng::Image>();
   item.thumbnailArchive_ = CommonData::Instance().DressPath[static_cast<int>(row.BigEquipTypeID)].picName;

@@ -9,6 +9,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/base/guarded.h"
+#include "game/base/instance_slot.h"
+#include "game/catalogue/slide.h"
+#include "game/core/required.h"
+#include "game/data/suit_items.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
@@ -44,31 +48,6 @@ constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
 
-eng::Handle<DressPanel>& InstanceSlot() {
-  static eng::Handle<DressPanel> slot;
-  return slot;
-}
-
-std::shared_ptr<const eng::LayoutTemplate> LoadTemplate(const char* path) {
-  auto layout = LoaderManager::Instance().loader().LoadPrefab(path);
-  if (!layout) throw ContentError(path, "layout not found");
-  return layout;
-}
-
-void SlideX(eng::Node* node, float x, float duration) {
-  if (node) eng::DOAnchorPosX(*node, x, duration).SetEase(eng::Ease::InFlash);
-}
-
-// Only this open is abandoned when the screen it leads to cannot open.
-template <class F>
-void TryOpen(const char* what, F open) {
-  try {
-    open();
-  } catch (const std::exception& e) {
-    eng::LogError(std::string("could not open ") + what + ": " + e.what());
-  }
-}
-
 // The save events, after either button of the save dialog.
 void ReportSave() {
   auto& flags = EventTempData::Instance();
@@ -83,7 +62,7 @@ void OpenBookFromDress() { PanelController::Instance().Open<BookPanel>({kBookFro
 
 void OpenRoomFromDress() { PanelController::Instance().Open<RoomPanel>({}); }
 
-DressPanel* DressPanel::Instance() { return InstanceSlot().Get(); }
+DressPanel* DressPanel::Instance() { return InstanceSlot<DressPanel>::Get(); }
 
 void DressPanel::RevealItems(const std::vector<int32_t>& itemIds) {
   if (!PanelController::Instance().IsOpen(kTypeName) || !DressData::HasInstance()) return;
@@ -100,14 +79,14 @@ void DressPanel::PutOnBook(int32_t bookId) {
 }
 
 void DressPanel::OnInit() {
-  InstanceSlot() = this;
+  InstanceSlot<DressPanel>::Set(this);
   isLoading = true;
   layoutPath = "Panel/DressPanel";
   panelOrder = PanelOrder::Canvas;
   cacheType = CacheType::RealTime;
-  columnTemplate_ = LoadTemplate(kColumnLayout);
-  tabTemplate_ = LoadTemplate(kTabLayout);
-  itemTemplate_ = LoadTemplate(kItemLayout);
+  columnTemplate_ = RequirePrefab(kColumnLayout);
+  tabTemplate_ = RequirePrefab(kTabLayout);
+  itemTemplate_ = RequirePrefab(kItemLayout);
 }
 
 void DressPanel::Inited() {
@@ -121,43 +100,27 @@ void DressPanel::Inited() {
   flex2_ = &Child("UI/Flex/flex2");
   musicOff_ = &Child("UI/MenuPanel/Music/Image");
 
-  const eng::Handle<DressPanel> self = this;
-  auto bind = [this, self](const char* path, void (DressPanel::*action)()) {
-    OnClickEventForButton(Child<eng::Button>(path), [self, action] {
-      if (self) (self.Get()->*action)();
-    });
-  };
-  bind("UI/Scroll/Save", &DressPanel::OpenSaveTip);
-  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/Delete"), [self] {
-    if (!self) return;
-    self->Delete(true);
+  OnPress("UI/Scroll/Save", &DressPanel::OpenSaveTip);
+  OnPress("UI/MenuPanel/Delete", [this] {
+    Delete(true);
     TrackEvent("Dress_ClearBtn");
   });
-  OnClick("UI/Flex", [self] {
-    if (self) self->Flex();
-  });
-  OnClick("UI/SaveTip/Close", [self] {
-    if (self) self->CloseSaveTip();
-  });
-  OnClick("UI/DeleteTip/bg/Yes", [self] {
-    if (!self) return;
+  OnClick("UI/Flex", &DressPanel::Flex);
+  OnClick("UI/SaveTip/Close", &DressPanel::CloseSaveTip);
+  OnClick("UI/DeleteTip/bg/Yes", [this] {
     DressItemMgr::Instance().ClearAll(false);
-    self->Delete(false);
+    Delete(false);
   });
-  for (const char* path : {"UI/DeleteTip/bg/No", "UI/DeleteTip/Close"})
-    OnClick(path, [self] {
-      if (self) self->Delete(false);
-    });
-  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/BookButton"),
-                        [] { TryOpen("the suit book", OpenBookFromDress); });
-  bind("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
+  for (const char* path : {"UI/DeleteTip/bg/No", "UI/DeleteTip/Close"}) OnClick(path, [this] { Delete(false); });
+  OnPress("UI/MenuPanel/BookButton", OpenBookFromDress);
+  OnPress("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
 
   // 2. The music-off mark.
   ShowMusicMark();
   // 3. The catalogue.
   BuildCatalogue();
   // 4. The doll.
-  eng::Layouts::Instantiate(*LoadTemplate(kRoleLayout), *player_);
+  eng::Layouts::Instantiate(*RequirePrefab(kRoleLayout), *player_);
   // 5. The Body column, owned suits and unlocked books.
   RevealOwnedItems();
   // 6. Dialog texts.
@@ -173,12 +136,12 @@ void DressPanel::Inited() {
   auto& data = CommonData::Instance();
   if (data.isFirstOpenDress) {
     data.isFirstOpenDress = false;
-    TryOpen("the suit book", OpenBookFromDress);
+    Guarded(OpenBookFromDress)();
   }
   // 9. The doll area where the catalogue leaves room for it.
   eng::DOKill(*player_);
   player_->rect().SetAnchoredPosition({kDollX, player_->rect().anchoredPosition().y});
-  // 10, 11.
+  // 10. A dice board opened from here would return here; 11. the visit is reported.
   data.M_ToDiceWay = ToDiceWay::Dress;
   TrackEvent("DressPanel");
 }
@@ -209,17 +172,12 @@ void DressPanel::RevealOwnedItems() {
   if (DressHorizontalItem* tab = dress.Tab(dress.currentOpenGroup)) tab->SetBGActive(true);
 
   auto& data = CommonData::Instance();
-  auto reveal = [&dress](int itemId) {
-    if (DressItem* item = dress.GridItem(itemId)) item->Lock(true);
+  auto reveal = [&dress](const std::vector<int32_t>& itemIds) {
+    for (int32_t itemId : itemIds)
+      if (DressItem* item = dress.GridItem(itemId)) item->Lock(true);
   };
-  auto revealBook = [&](int bookId) {
-    if (auto book = data.BookTable.find(bookId); book != data.BookTable.end())
-      for (int itemId : book->second.group.suitId) reveal(itemId);
-  };
-  for (int suitId : data.GameData().GetDressSuit())
-    if (auto suit = data.SuitTable.find(suitId); suit != data.SuitTable.end())
-      for (int bookId : suit->second.group.suitId) revealBook(bookId);
-  for (int bookId : data.GameData().GetADSDressSuit()) revealBook(bookId);
+  reveal(SuitItems(data, data.GameData().GetDressSuit()));
+  reveal(BookItems(data, data.GameData().GetADSDressSuit()));
 }
 
 void DressPanel::OnShow(const PanelArgs& para) {
@@ -280,18 +238,15 @@ void DressPanel::Delete(bool on) {
 
 void DressPanel::OpenSaveTip() {
   if (eng::CanvasGroup* tip = saveTip_.Get()) eng::SetVisible(*tip, true);
-  const eng::Handle<DressPanel> self = this;
-  Child<eng::Button>("UI/SaveTip/bg/No").onClick.AddListener(Guarded([self] {
-    if (!self) return;
-    self->Close();
-    TryOpen("the room screen", OpenRoomFromDress);
+  OnClick("UI/SaveTip/bg/No", [this] {
+    Close();
+    Guarded(OpenRoomFromDress)();
     ReportSave();
-  }));
-  Child<eng::Button>("UI/SaveTip/bg/Yes").onClick.AddListener(Guarded([self] {
-    if (!self) return;
-    self->SaveAndLeave(true);
+  });
+  OnClick("UI/SaveTip/bg/Yes", [this] {
+    SaveAndLeave(true);
     ReportSave();
-  }));
+  });
   auto& flags = EventTempData::Instance();
   TrackFirstTime("Orlaine_FirstSaveBtn", [&] { return flags.Event_IsFirstCilckSaveBtn(); },
                  [&](bool v) { flags.SetEvent_IsFirstCilckSaveBtn(v); });
@@ -312,7 +267,7 @@ void DressPanel::SaveAndLeave(bool toRoom) {
   }
   if (DressRole* role = DressRole::Instance()) role->SaveRole();
   Close();
-  if (toRoom) TryOpen("the room screen", OpenRoomFromDress);
+  if (toRoom) Guarded(OpenRoomFromDress)();
 }
 
 void DressPanel::ToggleMusic() {

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "game/base/instance_slot.h"
 #include "game/core/loader.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
@@ -27,11 +28,6 @@ constexpr const char* kAddImageTemplate = "Prefabs/Role/AddImage";
 constexpr const char* kSavePrefix = "//BodyDir/BodySave_";
 constexpr int kNickNameText = 10022;
 
-eng::Handle<DressRole>& InstanceSlot() {
-  static eng::Handle<DressRole> slot;
-  return slot;
-}
-
 ILoader& Loader() { return LoaderManager::Instance().loader(); }
 
 // A layer container's name read as an integer (containers are named by their layer).
@@ -49,10 +45,10 @@ void Tint(eng::Image* image, const eng::Color& color) {
 
 }  // namespace
 
-DressRole* DressRole::Instance() { return InstanceSlot().Get(); }
+DressRole* DressRole::Instance() { return InstanceSlot<DressRole>::Get(); }
 
 void DressRole::Awake() {
-  InstanceSlot() = this;
+  InstanceSlot<DressRole>::Set(this);
   itemTemplate_ = Loader().LoadPrefab(kItemTemplate);
   addImageTemplate_ = Loader().LoadPrefab(kAddImageTemplate);
 }

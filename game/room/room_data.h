@@ -21,6 +21,9 @@ class RoomGridItem;
 
 class RoomData : public SingleTon<RoomData> {
  public:
+  // Emptied when the scene reloads.
+  static constexpr SingletonLife kLife = SingletonLife::Scene;
+
   TableMap<int, RoomJsonObject> RoomTableData{"Table/deploy_room"};
   std::map<RoomMoveType, eng::Handle<RoomVerticalItem>> RoomVerticalGroup;
   std::map<RoomMoveType, eng::Handle<RoomHorizontalItem>> RoomHorizontal;

@@ -9,6 +9,7 @@
 #include "engine/scene/node.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
+#include "game/core/required.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
@@ -59,8 +60,7 @@ std::optional<LocalRoleData> ReadSavedDoll(int32_t id) {
 }
 
 void BuildDollList(eng::Node& content) {
-  auto cell = LoaderManager::Instance().loader().LoadPrefab(kCellLayout);
-  if (!cell) throw ContentError(kCellLayout, "layout not found");
+  const auto cell = RequirePrefab(kCellLayout);
   for (LocalRoleData& record : SavedDollsNewestFirst())
     RoomGridBodyItem::Create(*eng::Layouts::Instantiate(*cell, content), std::move(record));
 }

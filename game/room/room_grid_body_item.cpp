@@ -13,6 +13,7 @@
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
 #include "game/base/content_error.h"
+#include "game/core/required.h"
 #include "game/data/local_data_manager.h"
 #include "game/dress/dress_panel.h"
 #include "game/room/room_dolls.h"
@@ -28,24 +29,11 @@ constexpr const char* kCellLayout = "Prefabs/Room/RoomGridBodyItem";
 constexpr const char* kSmallDollLayout = "Prefabs/Role/RoomGridRole";
 constexpr const char* kSavePrefix = "//BodyDir/BodySave_";
 
-eng::Node& ChildOf(eng::Node& cell, const char* path) {
-  eng::Node* child = cell.Find(path);
-  if (!child) throw ContentError(kCellLayout, std::string("no child \"") + path + "\"");
-  return *child;
-}
+eng::Node& ChildOf(eng::Node& cell, const char* path) { return RequireChild(cell, path, kCellLayout); }
 
 template <class T>
 T& ComponentOf(eng::Node& cell, const char* path) {
-  T* c = ChildOf(cell, path).GetComponent<T>();
-  if (!c) throw ContentError(kCellLayout, std::string("child \"") + path + "\" lacks the expected component");
-  return *c;
-}
-
-// Binds `action` on the cell to the button on `node`; it runs only while the cell lives.
-void Bind(eng::Button& button, RoomGridBodyItem& cell, void (RoomGridBodyItem::*action)()) {
-  button.onClick.AddListener(Guarded([self = eng::Handle<RoomGridBodyItem>(&cell), action] {
-    if (self) (self.Get()->*action)();
-  }));
+  return RequireComponent<T>(cell, path, kCellLayout);
 }
 }  // namespace
 
@@ -54,25 +42,21 @@ RoomGridBodyItem& RoomGridBodyItem::Create(eng::Node& cell, LocalRoleData record
   item.record_ = std::move(record);
 
   // 1. The small still doll.
-  auto doll = LoaderManager::Instance().loader().LoadPrefab(kSmallDollLayout);
-  if (!doll) throw ContentError(kSmallDollLayout, "layout not found");
-  eng::Node* small = eng::Layouts::Instantiate(*doll, ChildOf(cell, "Player"));
+  eng::Node* small = eng::Layouts::Instantiate(*RequirePrefab(kSmallDollLayout), ChildOf(cell, "Player"));
   if (auto* role = small->GetComponent<RoomGridRole>()) role->CreateRole(&item.record_);
 
   // 2, 3. The name: shown as saved, stored on every change.
   eng::InputField& field = ComponentOf<eng::InputField>(cell, "InputField");
   item.nameField_ = &field;
   field.SetTextWithoutNotify(item.record_.NickName);
-  const eng::Handle<RoomGridBodyItem> self = &item;
-  field.onValueChanged.AddListener(Guarded([self](const std::string& text) {
-    if (self) self->OnNameChanged(text);
-  }));
-  field.onEndEdit.AddListener(Guarded([](const std::string&) { TrackEvent("PlayerNameEditorBtn"); }));
+  field.onValueChanged.AddListener(WhileAlive(item, &RoomGridBodyItem::OnNameChanged));
+  field.onEndEdit.AddListener([](const std::string&) { TrackEvent("PlayerNameEditorBtn"); });
 
   // 4. The buttons.
-  if (auto* button = cell.GetComponent<eng::Button>()) Bind(*button, item, &RoomGridBodyItem::PlaceInRoom);
-  Bind(ComponentOf<eng::Button>(cell, "Delete"), item, &RoomGridBodyItem::Delete);
-  Bind(ComponentOf<eng::Button>(cell, "Edit"), item, &RoomGridBodyItem::Edit);
+  if (auto* button = cell.GetComponent<eng::Button>())
+    button->onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::PlaceInRoom));
+  ComponentOf<eng::Button>(cell, "Delete").onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::Delete));
+  ComponentOf<eng::Button>(cell, "Edit").onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::Edit));
   return item;
 }
 

@@ -18,9 +18,7 @@ RoomGridItem& RoomGridItem::Create(eng::Node& node, const RoomJsonObject& row) {
   item.m_table = row;
   RoomData::Instance().RoomAllGridItem[row.ID] = &item;
   if (auto* button = node.GetComponent<eng::Button>()) {
-    button->onClick.AddListener(Guarded([self = eng::Handle<RoomGridItem>(&item)] {
-      if (self) self->OnClickItem();
-    }));
+    button->onClick.AddListener(WhileAlive(item, &RoomGridItem::OnClickItem));
   }
   if (eng::Node* show = node.Find("showImage")) {
     if (auto* image = show->GetComponent<eng::Image>()) {

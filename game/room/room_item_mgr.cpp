@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "game/core/loader.h"
 #include "game/base/content_error.h"
+#include "game/core/required.h"
 #include "game/room/room_grid_item.h"
 #include "game/room/room_move_item.h"
 #include "game/room/room_panel.h"
@@ -19,9 +20,7 @@ RoomMoveItem* RoomItemMgr::CreateObject(const std::string& layout, RoomMoveType 
   RoomPanel* panel = RoomPanel::Instance();
   eng::Node* content = panel ? panel->Content() : nullptr;
   if (!content) return nullptr;
-  auto layoutTemplate = LoaderManager::Instance().loader().LoadPrefab(layout);
-  if (!layoutTemplate) throw ContentError(layout, "layout not found");
-  eng::Node* node = eng::Layouts::Instantiate(*layoutTemplate, *content);
+  eng::Node* node = eng::Layouts::Instantiate(*RequirePrefab(layout), *content);
   node->SetAsLastSibling();
   RoomMoveItem* item = node->GetComponent<RoomMoveItem>();
   if (!item) throw ContentError(layout, "the root has no RoomMoveItem");

@@ -38,7 +38,11 @@
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 
+#include "game/base/instance_slot.h"
 #include "game/book/book_panel.h"
+#include "game/catalogue/slide.h"
+#include "game/core/required.h"
+#include "game/data/suit_items.h"
 
 namespace orl {
 
@@ -63,23 +67,6 @@ constexpr float kPhotoControlsHiddenY = -380.0f;
 constexpr float kFlexPhotoX = -180.0f;
 constexpr float kContentX = -100.0f;
 
-eng::Handle<RoomPanel>& InstanceSlot() {
-  static eng::Handle<RoomPanel> slot;
-  return slot;
-}
-
-std::shared_ptr<const eng::LayoutTemplate> LoadTemplate(const char* path) {
-  auto layout = LoaderManager::Instance().loader().LoadPrefab(path);
-  if (!layout) throw ContentError(path, "layout not found");
-  return layout;
-}
-
-void SlideX(eng::Node* node, float x) {
-  if (node) eng::DOAnchorPosX(*node, x, kMenuTime).SetEase(eng::Ease::InFlash);
-}
-void SlideY(eng::Node* node, float y) {
-  if (node) eng::DOAnchorPosY(*node, y, kMenuTime).SetEase(eng::Ease::InFlash);
-}
 
 void OpenBookFromRoom() { PanelController::Instance().Open<BookPanel>({kBookFromRoom}); }
 
@@ -98,17 +85,20 @@ struct TapEffectBack {
 
 }  // namespace
 
-RoomPanel* RoomPanel::Instance() { return InstanceSlot().Get(); }
+RoomPanel* RoomPanel::Instance() { return InstanceSlot<RoomPanel>::Get(); }
 
 // ------------------------------------------------------------------ set-up
 
 void RoomPanel::OnInit() {
-  InstanceSlot() = this;
+  InstanceSlot<RoomPanel>::Set(this);
   layoutPath = "Panel/RoomPanel";
   isLoading = true;
   panelOrder = PanelOrder::Canvas;
   cacheType = CacheType::RealTime;
-  for (const char* path : {kBodyListLayout, kListLayout, kTabLayout, kItemLayout}) LoadTemplate(path);
+  bodyListTemplate_ = RequirePrefab(kBodyListLayout);
+  listTemplate_ = RequirePrefab(kListLayout);
+  tabTemplate_ = RequirePrefab(kTabLayout);
+  itemTemplate_ = RequirePrefab(kItemLayout);
   auto& table = RoomData::Instance().RoomTableData;
   table.clear();
   TableManager::Instance().LoadTable("Table/deploy_room", table);
@@ -132,36 +122,20 @@ void RoomPanel::Inited() {
   musicOff_ = &Child("UI/MenuPanel/Music/Image");
 
   // 2. Buttons.
-  const eng::Handle<RoomPanel> self = this;
-  auto call = [self](void (RoomPanel::*action)()) {
-    return [self, action] {
-      if (self) (self.Get()->*action)();
-    };
-  };
-  OnClick("UI/Flex", call(&RoomPanel::Flex));
-  OnClickEventForButton(Child<eng::Button>("UI/Scroll/Screen"), call(&RoomPanel::OpenScreen));
-  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/BookButton"), [] {
-    try {
-      OpenBookFromRoom();
-    } catch (const std::exception& e) {
-      eng::LogError(std::string("could not open the suit book: ") + e.what());
-    }
-  });
-  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/DeleteAll"), [self] {
-    if (!self) return;
-    self->ShowDeleteTip(true);
+  OnClick("UI/Flex", &RoomPanel::Flex);
+  OnPress("UI/Scroll/Screen", &RoomPanel::OpenScreen);
+  OnPress("UI/MenuPanel/BookButton", OpenBookFromRoom);
+  OnPress("UI/MenuPanel/DeleteAll", [this] {
+    ShowDeleteTip(true);
     TrackEvent("Room_ClearBtn");
   });
-  OnClick("UI/DeleteTip/bg/Yes", [self] {
-    if (!self) return;
-    self->ClearRoom();
-    self->ShowDeleteTip(false);
+  OnClick("UI/DeleteTip/bg/Yes", [this] {
+    ClearRoom();
+    ShowDeleteTip(false);
   });
   for (const char* path : {"UI/DeleteTip/Close", "UI/DeleteTip/bg/No"})
-    OnClick(path, [self] {
-      if (self) self->ShowDeleteTip(false);
-    });
-  OnClickEventForButton(Child<eng::Button>("UI/MenuPanel/Music"), call(&RoomPanel::ToggleMusic));
+    OnClick(path, [this] { ShowDeleteTip(false); });
+  OnPress("UI/MenuPanel/Music", &RoomPanel::ToggleMusic);
 
   // 3. The music-off mark.
   ShowMusicMark();
@@ -202,23 +176,19 @@ void RoomPanel::BuildCatalogue() {
   RoomData& room = RoomData::Instance();
   eng::Node& lists = Child("UI/Scroll/Vertical");
   eng::Node& tabs = Child("UI/Scroll/Horizontal/Viewport/mask2d/Content");
-  const auto bodyList = LoadTemplate(kBodyListLayout);
-  const auto list = LoadTemplate(kListLayout);
-  const auto tab = LoadTemplate(kTabLayout);
-  const auto item = LoadTemplate(kItemLayout);
 
   const int count = static_cast<int>(data.RoomPath.size());
   for (int key = 1; key <= count; ++key) {
     if (!data.RoomPath.contains(key)) continue;  // keys run 1..N; a gap is skipped
     const auto category = static_cast<RoomMoveType>(data.RoomPath[key].ID);
-    const auto& layout = category == RoomMoveType::Body ? *bodyList : *list;
+    const auto& layout = category == RoomMoveType::Body ? *bodyListTemplate_ : *listTemplate_;
     RoomVerticalItem::Create(*eng::Layouts::Instantiate(layout, lists), category);
-    RoomHorizontalItem::Create(*eng::Layouts::Instantiate(*tab, tabs), category);
+    RoomHorizontalItem::Create(*eng::Layouts::Instantiate(*tabTemplate_, tabs), category);
   }
   for (const auto& [id, row] : room.RoomTableData) {
     RoomVerticalItem* column = room.List(row.categoryId);
     if (!column) continue;  // a category without a list
-    RoomGridItem::Create(*eng::Layouts::Instantiate(*item, column->CreateTransform()), row);
+    RoomGridItem::Create(*eng::Layouts::Instantiate(*itemTemplate_, column->CreateTransform()), row);
   }
   if (RoomVerticalItem* open = room.List(room.currentOpenGroup)) open->SetCanvasActive(true);
   if (RoomHorizontalItem* openTab = room.Tab(room.currentOpenGroup)) openTab->SetActive(true);
@@ -227,16 +197,8 @@ void RoomPanel::BuildCatalogue() {
 void RoomPanel::RevealOwnedItems() {
   auto& data = CommonData::Instance();
   RoomData& room = RoomData::Instance();
-  for (int suitId : data.GameData().GetRoomSuit()) {
-    auto suit = data.SuitTable.find(suitId);
-    if (suit == data.SuitTable.end()) continue;
-    for (int bookId : suit->second.group.suitId) {
-      auto book = data.BookTable.find(bookId);
-      if (book == data.BookTable.end()) continue;
-      for (int itemId : book->second.group.suitId)
-        if (RoomGridItem* button = room.GridItem(itemId)) button->Lock(true);
-    }
-  }
+  for (int itemId : SuitItems(data, data.GameData().GetRoomSuit()))
+    if (RoomGridItem* button = room.GridItem(itemId)) button->Lock(true);
 }
 
 void RoomPanel::OnShow(const PanelArgs&) { TrackEvent("DIYPanel"); }
@@ -375,16 +337,16 @@ void RoomPanel::ShowMenu(bool show) {
   if (eng::CanvasGroup* group = deleteGroup_.Get()) eng::SetVisible(*group, show);
   if (flex1_) flex1_->SetActive(show);
   if (flex2_) flex2_->SetActive(!show);
-  SlideX(scroll_.Get(), show ? kScrollShownX : kScrollHiddenX);
-  SlideX(menu_.Get(), show ? 0.0f : kMenuHiddenX);
+  SlideX(scroll_.Get(), show ? kScrollShownX : kScrollHiddenX, kMenuTime);
+  SlideX(menu_.Get(), show ? 0.0f : kMenuHiddenX, kMenuTime);
   TrackEvent("LookAllBtn");
 }
 
 void RoomPanel::Flex() { ShowMenu(menuHidden); }
 
 void RoomPanel::ShareScreenPanel(bool show) {
-  SlideY(photoControls_.Get(), show ? 0.0f : kPhotoControlsHiddenY);
-  SlideX(flex_.Get(), show ? kFlexPhotoX : 0.0f);
+  SlideY(photoControls_.Get(), show ? 0.0f : kPhotoControlsHiddenY, kMenuTime);
+  SlideX(flex_.Get(), show ? kFlexPhotoX : 0.0f, kMenuTime);
 }
 
 void RoomPanel::ShowDeleteTip(bool on) {
@@ -409,16 +371,9 @@ void RoomPanel::ScreenInit() {
   photoControls_ = &Child("ScreenPanel/UI");
   flash_ = &Child("ScreenPanel/flash");
   closeImage_ = &Child<eng::Image>("ScreenPanel/Close");
-  const eng::Handle<RoomPanel> self = this;
-  OnClick("ScreenPanel/UI/Screen", [self] {
-    if (self) self->OnClickSavePhoto();
-  });
-  OnClick("ScreenPanel/UI/Share", [self] {
-    if (self) self->OnClickSharePhoto();
-  });
-  OnClick("ScreenPanel/Close", [self] {
-    if (self) self->CloseScreen();
-  });
+  OnClick("ScreenPanel/UI/Screen", &RoomPanel::OnClickSavePhoto);
+  OnClick("ScreenPanel/UI/Share", &RoomPanel::OnClickSharePhoto);
+  OnClick("ScreenPanel/Close", &RoomPanel::CloseScreen);
   Child<eng::Button>("ScreenPanel/Ratio");  // present, and does nothing
   captureRect = eng::Rect{0, 0, static_cast<float>(eng::Screen::width), static_cast<float>(eng::Screen::height)};
 }

@@ -17,6 +17,7 @@
 #include "game/data/local_data.h"
 
 namespace eng {
+struct LayoutTemplate;
 class CanvasGroup;
 class Image;
 class Node;
@@ -86,6 +87,10 @@ class RoomPanel : public PanelBase {
   void RestoreObject(const LocalRoomDataItem& item);
   void ShowMusicMark();
 
+  std::shared_ptr<const eng::LayoutTemplate> bodyListTemplate_;
+  std::shared_ptr<const eng::LayoutTemplate> listTemplate_;
+  std::shared_ptr<const eng::LayoutTemplate> tabTemplate_;
+  std::shared_ptr<const eng::LayoutTemplate> itemTemplate_;
   int bgId_ = 0;
   bool restored_ = false;  // the saved room has been read back: saving is ours now
   eng::Handle<eng::Image> bgImage_;

@@ -6,6 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "game/core/loader.h"
+#include "game/core/required.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/doll/doll_colour.h"
@@ -17,12 +18,6 @@ namespace {
 
 constexpr const char* kLayerLayout = "Prefabs/Role/RoomRoleItem";
 constexpr const char* kOverlayLayout = "Prefabs/Role/AddImage";
-
-std::shared_ptr<const eng::LayoutTemplate> Template(const char* path) {
-  auto layout = LoaderManager::Instance().loader().LoadPrefab(path);
-  if (!layout) throw ContentError(path, "layout not found");
-  return layout;
-}
 
 // Shows picture `name` at its natural size, or switches the image off when there is none.
 void ShowPicture(eng::Image* image, const std::string& name) {
@@ -38,7 +33,7 @@ void ShowPicture(eng::Image* image, const std::string& name) {
 }
 
 eng::Image* AddOverlay(eng::Node& layer) {
-  eng::Node* overlay = eng::Layouts::Instantiate(*Template(kOverlayLayout), layer);
+  eng::Node* overlay = eng::Layouts::Instantiate(*RequirePrefab(kOverlayLayout), layer);
   return overlay->GetComponent<eng::Image>();
 }
 
@@ -47,7 +42,7 @@ eng::Image* AddOverlay(eng::Node& layer) {
 void RoomRoleBase::CreateRole(const LocalRoleData* record) {
   if (!record) return;
   auto& data = CommonData::Instance();
-  const auto layerTemplate = Template(kLayerLayout);
+  const auto layerTemplate = RequirePrefab(kLayerLayout);
   const int handSmall = data.GlobalInt("handSmall");
   for (int id : record->RoleDataIDList()) {
     eng::Node* layer = eng::Layouts::Instantiate(*layerTemplate, node());

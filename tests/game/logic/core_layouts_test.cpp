@@ -19,6 +19,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "game/boot/component_registration.h"
 #include "game/boot/game_boot.h"
 
 namespace orl {

@@ -19,6 +19,7 @@
 #include "engine/time/frame_loop.h"
 #include "engine/time/sequence.h"
 #include "engine/time/timers.h"
+#include "game/boot/component_registration.h"
 #include "game/boot/game_boot.h"
 #include "game/boot/game_lanuch.h"
 #include "game/core/loader.h"

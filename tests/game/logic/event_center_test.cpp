@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/base/singleton.h"
 
 namespace orl {
 namespace {
@@ -229,30 +228,6 @@ TEST_F(EventCenterTest, GuardedHandlersOfGoneReceiversAreSkippedAndDropped) {
   EventCenter::Broadcast(EventType::DiceGoldChange, 2);
   EXPECT_EQ(calls_, 1);
   EXPECT_FALSE(EventCenter::HasEntry(EventType::DiceGoldChange));
-}
-
-struct Front : SingleTon<Front> {
-  int value = 0;
-};
-
-TEST(SingleTon, SameInstanceUntilResetThenFresh) {
-  Front::ResetInstance();
-  EXPECT_FALSE(Front::HasInstance());
-  Front& first = Front::Instance();
-  first.value = 5;
-  EXPECT_EQ(&Front::Instance(), &first);
-  EXPECT_EQ(Front::Instance().value, 5);
-
-  Front::ResetInstance();
-  EXPECT_EQ(Front::Instance().value, 0) << "a fresh instance after writing empty";
-
-  auto replacement = std::make_unique<Front>();
-  replacement->value = 9;
-  Front* raw = replacement.get();
-  Front::SetInstance(std::move(replacement));
-  EXPECT_EQ(&Front::Instance(), raw);
-  EXPECT_EQ(Front::Instance().value, 9);
-  Front::ResetInstance();
 }
 
 }  // namespace

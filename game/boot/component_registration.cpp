@@ -1,0 +1,57 @@
+#include "game/boot/component_registration.h"
+
+#include "engine/assets/component_registry.h"
+#include "engine/ui/ui_registration.h"
+#include "game/boot/game_lanuch.h"
+#include "game/core/common_object.h"
+#include "game/doll/role_item.h"
+#include "game/dress/color_panel.h"
+#include "game/dress/custom_color.h"
+#include "game/dress/dress_role.h"
+#include "game/room/room_move_item.h"
+#include "game/room/room_role.h"
+
+namespace orl {
+
+namespace {
+
+void RegisterCoreComponents() {
+  eng::ComponentRegistry::Register<GameLanuch>("GameLanuch", [](GameLanuch& g, eng::FieldReader& f) {
+    f.Bool("IsPad", g.IsPad);
+  });
+  eng::ComponentRegistry::Register<CommonObject>("CommonObject");
+  eng::ComponentRegistry::Register<RoleItem>("RoleItem");
+}
+
+void RegisterDressComponents() {
+  eng::ComponentRegistry::Register<DressRole>("DressRole");
+  eng::ComponentRegistry::Register<ColorPanel>("ColorPanel");
+  eng::ComponentRegistry::Register<CustomColor>("CustomColor");
+}
+
+void RegisterRoomComponents() {
+  eng::ComponentRegistry::Register<RoomMoveItem>("RoomMoveItem", [](RoomMoveItem& item, eng::FieldReader& f) {
+    f.Enum("moveType", item.moveType,
+           {{"Body", RoomMoveType::Body},
+            {"Bg", RoomMoveType::Bg},
+            {"Decorate", RoomMoveType::Decorate},
+            {"Chat", RoomMoveType::Chat},
+            {"Word", RoomMoveType::Word}});
+  });
+  eng::ComponentRegistry::Register<RoomRole>("RoomRole");
+  eng::ComponentRegistry::Register<RoomGridRole>("RoomGridRole");
+}
+
+}  // namespace
+
+void RegisterGameComponents() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  eng::RegisterUiComponents();
+  RegisterCoreComponents();
+  RegisterDressComponents();
+  RegisterRoomComponents();
+}
+
+}  // namespace orl
