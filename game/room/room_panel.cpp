@@ -164,7 +164,8 @@ void RoomPanel::Inited() {
   SetLangText("UI/DeleteTip/bg/Yes/Text", 10018);
   // 10. The banner.
   if (IAds* ads = AdsController::Instance().AdsInstance()) ads->ShowBanner(kBannerPosition);
-  // 11, 12, 13.
+  // 11. The room where the catalogue leaves space for it; 12. the share controls
+  // hidden; 13. a dice board opened from here would return here.
   eng::DOKill(*content_);
   content_->rect().SetAnchoredPosition({kContentX, content_->rect().anchoredPosition().y});
   ShareScreenPanel(false);
