@@ -244,22 +244,30 @@ TEST(PreferenceStoreCrash, KillAtAnyMomentLeavesOneConsistentIteration) {
   std::mt19937 random(20240601u);
   std::uniform_int_distribution<int> delayMicros(0, 15000);
   std::int32_t lastSeen = -1;
-  int advanced = 0;
-  const auto started = std::chrono::steady_clock::now();
 
   for (int round = 0; round < 200; ++round) {
+    // The child says when its first flush is done, so the kill lands among writes
+    // however slowly the child starts (a loaded machine, sanitizers).
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     pid_t child = ::fork();
     ASSERT_NE(child, -1);
     if (child == 0) {
+      ::close(started[0]);
       PreferenceStore store(file);
       std::int32_t i = store.GetInt("alpha").value_or(0);
-      for (;;) {
+      for (bool first = true;; first = false) {
         ++i;
         for (std::size_t k = 0; k + 1 < keys.size(); ++k) store.SetInt(keys[k], i);
         store.SetString(keys.back(), "iteration\t" + std::to_string(i));
         if (!store.Flush()) ::_exit(3);
+        if (first && ::write(started[1], "x", 1) != 1) ::_exit(4);
       }
     }
+    ::close(started[1]);
+    char ready = 0;
+    ASSERT_EQ(::read(started[0], &ready, 1), 1) << "the writer never flushed, round " << round;
+    ::close(started[0]);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -281,12 +289,9 @@ TEST(PreferenceStoreCrash, KillAtAnyMomentLeavesOneConsistentIteration) {
     }
     ASSERT_EQ(store.GetString(keys.back()), "iteration\t" + std::to_string(value));
     ASSERT_GE(value, lastSeen) << "an older iteration came back in round " << round;
-    if (value > lastSeen) ++advanced;
     lastSeen = value;
     ASSERT_EQ(store.Size(), keys.size());
   }
-  EXPECT_GT(advanced, 100) << "the writer was rarely killed mid-run; the test proves little";
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 }
 
 }  // namespace
