@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/assets/resources.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
@@ -34,7 +35,7 @@ bool Audio::Init() {
   if (ok) {
     Mix_Init(MIX_INIT_OGG);
   } else {
-    SDL_Log("audio: no output device (%s); music is silent", SDL_GetError());
+    LogWarning(std::string("audio: no output device (") + SDL_GetError() + "); music is silent");
   }
   s.available = ok;
   return ok;
@@ -90,7 +91,7 @@ bool AudioSource::Load(std::string_view path) {
   if (Audio::Available()) {
     music_ = Mix_LoadMUS(file_.c_str());
     if (!music_) {
-      SDL_Log("audio: cannot load %s: %s", file_.c_str(), Mix_GetError());
+      LogWarning("audio: cannot load " + file_ + ": " + Mix_GetError());
       file_.clear();
       return false;
     }
@@ -109,7 +110,7 @@ void AudioSource::Play() {
   if (music_) {
     Mix_HaltMusic();
     if (Mix_PlayMusic(music_, loop_ ? -1 : 1) != 0) {
-      SDL_Log("audio: cannot play %s: %s", file_.c_str(), Mix_GetError());
+      LogWarning("audio: cannot play " + file_ + ": " + Mix_GetError());
     }
   }
 }

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "engine/scene/log.h"
+
 namespace eng {
 namespace {
 std::mutex gMutex;
@@ -15,7 +17,7 @@ void Clipboard::SetText(std::string_view text) {
   std::lock_guard lock(gMutex);
   gLocalText.assign(text);
   if (SystemClipboardAvailable() && SDL_SetClipboardText(gLocalText.c_str()) != 0)
-    SDL_Log("clipboard: %s; the text stays inside the game", SDL_GetError());
+    LogWarning(std::string("clipboard: ") + SDL_GetError() + "; the text stays inside the game");
 }
 
 std::string Clipboard::GetText() {

@@ -5,12 +5,12 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
 #include "engine/host/user_dirs.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
@@ -47,7 +47,7 @@ std::filesystem::path Home() {
 std::filesystem::path Created(std::filesystem::path dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
-  if (ec) std::cerr << "[dirs] cannot create " << dir.string() << ": " << ec.message() << '\n';
+  if (ec) LogWarning("dirs: cannot create " + dir.string() + ": " + ec.message());
   return dir;
 }
 

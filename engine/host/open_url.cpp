@@ -6,6 +6,8 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/scene/log.h"
+
 namespace eng {
 namespace {
 constexpr size_t kMaxUrlLength = 4096;
@@ -22,7 +24,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 
 bool SystemLaunch(const std::string& url) {
   if (SDL_OpenURL(url.c_str()) != 0) {
-    SDL_Log("open url: cannot open %s: %s", url.c_str(), SDL_GetError());
+    LogWarning("open url: cannot open " + url + ": " + SDL_GetError());
     return false;
   }
   return true;
@@ -49,7 +51,7 @@ bool OpenUrl(std::string_view url) {
     std::string shown(url.substr(0, 200));
     for (char& c : shown)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-    SDL_Log("open url: refused \"%s\" (only http and https addresses are opened)", shown.c_str());
+    LogWarning("open url: refused \"" + shown + "\" (only http and https addresses are opened)");
     return false;
   }
   std::function<bool(const std::string&)> launcher;

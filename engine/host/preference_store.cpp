@@ -3,7 +3,6 @@
 #include <bit>
 #include <charconv>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -11,14 +10,13 @@
 
 #include "engine/host/atomic_file.h"
 #include "engine/host/directories.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
 
 constexpr std::string_view kHeader = "orlaine-prefs 1";
 constexpr std::string_view kEnd = "end";
-
-void Log(const std::string& line) { std::cerr << "[prefs] " << line << '\n'; }
 
 void AppendEscaped(std::string& out, std::string_view text) {
   for (char c : text) {
@@ -165,7 +163,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : file_(std::move(f
 void PreferenceStore::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(file_, ec)) {
-    if (ec) Log("cannot look for " + file_.string() + ": " + ec.message());
+    if (ec) LogWarning("prefs: cannot look for " + file_.string() + ": " + ec.message());
     return;
   }
   std::ifstream in(file_, std::ios::binary);
@@ -190,20 +188,20 @@ void PreferenceStore::KeepDamagedFileAside(std::string_view reason) {
     aside = file_.string() + ".broken-" + std::to_string(n);
     if (!std::filesystem::exists(aside, ec) && !ec) break;
     if (ec || n >= 100000) {
-      Log("damaged " + file_.string() + " (" + std::string(reason) +
-          ") and no free name to keep it aside; it is left in place");
+      LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) +
+                 ") and no free name to keep it aside; it is left in place");
       // Not marked dirty: the damaged file stays as it is until a change is made.
       return;
     }
   }
   std::filesystem::rename(file_, aside, ec);
   if (ec) {
-    Log("damaged " + file_.string() + " (" + std::string(reason) + ") cannot be moved aside: " +
-        ec.message() + "; it is left in place");
+    LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) +
+               ") cannot be moved aside: " + ec.message() + "; it is left in place");
     return;
   }
-  Log("damaged " + file_.string() + " (" + std::string(reason) + "); kept aside as " +
-      aside.string());
+  LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) + "); kept aside as " +
+             aside.string());
   // Put a sound file back in its place right away.
   dirty_ = true;
   Flush();
@@ -328,12 +326,12 @@ bool PreferenceStore::Flush() {
   std::string error;
   if (!WriteFileAtomically(file_, Serialize(), &error)) {
     // Logged once per run of failures, not every frame.
-    if (!lastFlushFailed_) Log("cannot save preferences: " + error);
+    if (!lastFlushFailed_) LogError("prefs: cannot save preferences: " + error);
     lastFlushFailed_ = true;
     dirty_ = true;
     return false;
   }
-  if (lastFlushFailed_) Log("preferences saved again to " + file_.string());
+  if (lastFlushFailed_) LogInfo("prefs: preferences saved again to " + file_.string());
   lastFlushFailed_ = false;
   dirty_ = false;
   return true;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/picture.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
@@ -44,7 +45,7 @@ std::optional<std::string> EncodePng(const Picture& picture, PngChannels channel
   if (channels == PngChannels::Rgb) {
     converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
     if (!converted) {
-      SDL_Log("png: cannot convert %s to RGB: %s", picture.Name().c_str(), SDL_GetError());
+      LogError("png: cannot convert " + picture.Name() + " to RGB: " + SDL_GetError());
       return std::nullopt;
     }
     source = converted;
@@ -54,7 +55,7 @@ std::optional<std::string> EncodePng(const Picture& picture, PngChannels channel
   const int rc = rw ? IMG_SavePNG_RW(source, rw, 1) : -1;
   if (converted) SDL_FreeSurface(converted);
   if (rc != 0 || bytes.empty()) {
-    SDL_Log("png: cannot encode %s: %s", picture.Name().c_str(), SDL_GetError());
+    LogError("png: cannot encode " + picture.Name() + ": " + SDL_GetError());
     return std::nullopt;
   }
   return bytes;

@@ -7,6 +7,7 @@
 #include "engine/assets/picture.h"
 #include "engine/render/pixel_ops.h"
 #include "engine/render/raster_source.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 
@@ -88,11 +89,11 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
   if (!r) {
-    SDL_Log("renderer: no accelerated renderer (%s); using the software one", SDL_GetError());
+    LogWarning(std::string("renderer: no accelerated renderer (") + SDL_GetError() + "); using the software one");
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r) {
-    SDL_Log("renderer: cannot draw into the window: %s", SDL_GetError());
+    LogError(std::string("renderer: cannot draw into the window: ") + SDL_GetError());
     return nullptr;
   }
   return std::unique_ptr<Renderer>(new Renderer(r, 0, 0));
@@ -102,7 +103,8 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
   // A framebuffer beyond this many pixels is a mistake, not a screen (16K x 16K).
   constexpr int64_t kMaxPixels = int64_t{1} << 28;
   if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPixels) {
-    SDL_Log("renderer: off-screen size %dx%d is empty or too large", width, height);
+    LogError("renderer: off-screen size " + std::to_string(width) + "x" + std::to_string(height) +
+             " is empty or too large");
     return nullptr;
   }
   return std::unique_ptr<Renderer>(new Renderer(nullptr, width, height));
@@ -165,7 +167,7 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
 
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.Surface());
   if (!texture) {
-    SDL_Log("renderer: cannot upload picture %s: %s", picture.Name().c_str(), SDL_GetError());
+    LogError("renderer: cannot upload picture " + picture.Name() + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -185,7 +187,7 @@ std::shared_ptr<const RasterSource> Renderer::SourceFor(const Picture& picture) 
   if (e.source && e.version == picture.Version()) return e.source;
   e.source = RasterSource::FromSurface(picture.Surface());
   if (!e.source) {
-    SDL_Log("renderer: cannot prepare picture %s", picture.Name().c_str());
+    LogError("renderer: cannot prepare picture " + picture.Name());
     return nullptr;
   }
   e.version = picture.Version();
@@ -292,7 +294,7 @@ std::shared_ptr<Picture> Renderer::ReadPixels() {
   }
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
-    SDL_Log("renderer: cannot read pixels back: %s", SDL_GetError());
+    LogError(std::string("renderer: cannot read pixels back: ") + SDL_GetError());
     return nullptr;
   }
   return Picture::FromPixels(w, h, std::move(pixels), "capture");

@@ -5,9 +5,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <tuple>
+
+#include "engine/scene/log.h"
 
 // fontconfig loses a few bytes while it parses the system's configuration
 // files, once per process; keep that out of leak reports of sanitized builds.
@@ -49,7 +50,7 @@ constexpr size_t kMaxCachedFonts = 96;
 bool EnsureTtf() {
   if (TTF_WasInit()) return true;
   if (TTF_Init() != 0) {
-    std::fprintf(stderr, "font: TTF_Init failed: %s\n", TTF_GetError());
+    LogError(std::string("font: TTF_Init failed: ") + TTF_GetError());
     return false;
   }
   return true;
@@ -123,7 +124,7 @@ std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bol
       TTF_SetFontStyle(f, style);
       font.reset(new Font(f, pixelSize));
     } else {
-      std::fprintf(stderr, "font: cannot open %s: %s\n", face.file.c_str(), TTF_GetError());
+      LogWarning("font: cannot open " + face.file + ": " + TTF_GetError());
     }
   }
   if (cache.size() >= kMaxCachedFonts) cache.clear();

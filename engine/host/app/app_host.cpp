@@ -7,6 +7,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/host/clipboard.h"
+#include "engine/host/sdl_log.h"
 #include "engine/input/event_system.h"
 #include "engine/input/text_focus.h"
 #include "engine/render/capture.h"
@@ -69,6 +70,7 @@ AppHost::~AppHost() {
 }
 
 bool AppHost::Init() {
+  RouteSdlLogToEngineLog();
   // Touch reaches the game as the (one) mouse pointer; the mouse never fakes touches.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
