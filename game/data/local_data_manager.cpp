@@ -1,16 +1,16 @@
 #include "game/data/local_data_manager.h"
 
 #include <fstream>
-#include <iostream>
 #include <system_error>
 
 #include "engine/host/atomic_file.h"
+#include "engine/scene/log.h"
 #include "game/data/nrbf/decoder.h"
 
 namespace orl {
 namespace {
 
-void LogWriteFailure(const std::string& message) { std::cerr << "Write:" << message << '\n'; }
+void LogWriteFailure(const std::string& message) { eng::LogError("Write:" + message); }
 
 }  // namespace
 

@@ -10,10 +10,26 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/log.h"
+
 namespace orl {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The engine log's lines while it lives, one per line.
+class LogCapture {
+ public:
+  LogCapture() : old_(eng::SetLogSink([this](eng::LogLevel, std::string_view m) { (text_ += m) += '\n'; })) {}
+  ~LogCapture() { eng::SetLogSink(std::move(old_)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+  eng::LogSink old_;
+};
 
 class LocalDataManagerTest : public ::testing::Test {
  protected:
@@ -92,9 +108,9 @@ TEST_F(LocalDataManagerTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
   const std::string before = Slurp(file);
   fs::permissions(dir_ / "BodyDir", fs::perms::owner_read | fs::perms::owner_exec);
 
-  ::testing::internal::CaptureStderr();
+  LogCapture capture;
   EXPECT_FALSE(manager().SaveData(Doll(4, "new"), "//BodyDir/BodySave_"));
-  const std::string log = ::testing::internal::GetCapturedStderr();
+  const std::string log = capture.text();
   EXPECT_EQ(log.rfind("Write:", 0), 0u) << log;
   EXPECT_EQ(Slurp(file), before);
   EXPECT_EQ(Files(dir_ / "BodyDir"), std::vector<std::string>{"BodySave_4.data"});
@@ -104,9 +120,9 @@ TEST_F(LocalDataManagerTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
 TEST_F(LocalDataManagerTest, FailedWriteWhenTheTargetCannotBeReplaced) {
   // Works as root too: a directory stands where the file should go.
   fs::create_directories(dir_ / "BodyDir" / "BodySave_5.data" / "inside");
-  ::testing::internal::CaptureStderr();
+  LogCapture capture;
   EXPECT_FALSE(manager().SaveData(Doll(5, "x"), "//BodyDir/BodySave_"));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("Write:", 0), 0u);
+  EXPECT_EQ(capture.text().rfind("Write:", 0), 0u);
   EXPECT_TRUE(fs::is_directory(dir_ / "BodyDir" / "BodySave_5.data" / "inside"));
   EXPECT_EQ(Files(dir_ / "BodyDir"), std::vector<std::string>{"BodySave_5.data"})
       << "no temporary file left behind";
@@ -147,9 +163,9 @@ TEST_F(LocalDataManagerTest, NamesCannotEscapeTheDataDirectory) {
   EXPECT_EQ(manager().Resolve("//BodyDir/BodySave_1.data"),
             dir_ / "data" / "BodyDir" / "BodySave_1.data");
 
-  ::testing::internal::CaptureStderr();
+  LogCapture capture;
   EXPECT_FALSE(manager().SaveData(Doll(1, "out"), "../outside/Doll_"));
-  EXPECT_EQ(::testing::internal::GetCapturedStderr().rfind("Write:", 0), 0u);
+  EXPECT_EQ(capture.text().rfind("Write:", 0), 0u);
   EXPECT_TRUE(fs::is_empty(outside));
 }
 
