@@ -80,27 +80,19 @@ bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned cha
 
 }  // namespace
 
-Picture::Picture(SDL_Surface* surface, std::string name) : surface_(surface), name_(std::move(name)) {}
+Picture::Picture(PixelBuffer pixels, std::string name) : pixels_(std::move(pixels)), name_(std::move(name)) {}
 
-Picture::~Picture() {
-  if (surface_) SDL_FreeSurface(surface_);
-}
+Picture::~Picture() = default;
 
 std::shared_ptr<Picture> Picture::FromPngBytes(std::string_view bytes, std::string name) {
   PngHeader header;
   if (bytes.size() > size_t(INT32_MAX) || !CheckPng(bytes, &header)) return nullptr;
-  const int w = int(header.width), h = int(header.height);
-  SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!rgba) return nullptr;
+  const int h = int(header.height);
+  PixelBuffer rgba(int(header.width), h);
   std::vector<unsigned char*> rows(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) rows[size_t(y)] = static_cast<unsigned char*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
-  if (!DecodePngRgba(bytes, header, rows.data())) {
-    SDL_FreeSurface(rgba);
-    return nullptr;
-  }
-  // Pixels are compared and blended as they are: no colour-key or RLE surprises.
-  SDL_SetSurfaceBlendMode(rgba, SDL_BLENDMODE_BLEND);
-  return std::shared_ptr<Picture>(new Picture(rgba, std::move(name)));
+  for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(rgba.Row(y));
+  if (!DecodePngRgba(bytes, header, rows.data())) return nullptr;
+  return std::shared_ptr<Picture>(new Picture(std::move(rgba), std::move(name)));
 }
 
 std::shared_ptr<Picture> Picture::FromPixels(int w, int h, std::vector<uint32_t> rgba, std::string name) {
@@ -108,23 +100,16 @@ std::shared_ptr<Picture> Picture::FromPixels(int w, int h, std::vector<uint32_t>
       uint32_t(h) > kMaxPictureSide) {
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!s) return nullptr;
-  for (int y = 0; y < h; ++y) {
-    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), rgba.data() + size_t(y) * size_t(w),
-                size_t(w) * sizeof(uint32_t));
-  }
-  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-  return std::shared_ptr<Picture>(new Picture(s, std::move(name)));
+  PixelBuffer pixels;
+  pixels.width = w;
+  pixels.height = h;
+  pixels.pixels = std::move(rgba);
+  return std::shared_ptr<Picture>(new Picture(std::move(pixels), std::move(name)));
 }
 
-int Picture::Width() const { return surface_ ? surface_->w : 0; }
-int Picture::Height() const { return surface_ ? surface_->h : 0; }
-
 void Picture::Release() {
-  if (!surface_) return;
-  SDL_FreeSurface(surface_);
-  surface_ = nullptr;
+  if (!Valid()) return;
+  pixels_ = PixelBuffer();
   rendererCache.reset();
   ++version_;
 }

@@ -3,13 +3,13 @@
 // archives, single-picture resources or captures; shared ownership keeps a shown
 // picture alive after its archive closes, and Release() frees the pixels early when
 // an archive is closed with unload-all.
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/assets/pixel_buffer.h"
 
 namespace eng {
 
@@ -18,7 +18,7 @@ class Picture {
   // Decodes a complete PNG; null when the bytes are not one (bad structure, checksum,
   // truncated, oversized or undecodable), never a partly decoded picture.
   static std::shared_ptr<Picture> FromPngBytes(std::string_view bytes, std::string name);
-  // Pixels in SDL_PIXELFORMAT_RGBA32 byte order, w * h of them; null when the sizes disagree.
+  // Pixels in RGBA byte order (as PixelBuffer holds them), w * h of them; null when the sizes disagree.
   static std::shared_ptr<Picture> FromPixels(int w, int h, std::vector<uint32_t> rgba, std::string name);
 
   Picture(const Picture&) = delete;
@@ -26,10 +26,12 @@ class Picture {
   ~Picture();
 
   const std::string& Name() const { return name_; }
-  int Width() const;    // 0 after Release()
-  int Height() const;   // 0 after Release()
-  bool Valid() const { return surface_ != nullptr; }
-  SDL_Surface* Surface() const { return surface_; }  // RGBA32, null after Release()
+  int Width() const { return pixels_.width; }    // 0 after Release()
+  int Height() const { return pixels_.height; }  // 0 after Release()
+  bool Valid() const { return !pixels_.empty(); }
+  const PixelBuffer& pixels() const { return pixels_; }  // empty after Release()
+  // The same pixels to write into; call MarkPixelsChanged() afterwards.
+  PixelBuffer& mutablePixels() { return pixels_; }
 
   struct Border { int left = 0, bottom = 0, right = 0, top = 0; };  // nine-slice borders in pixels
   Border border;
@@ -37,7 +39,7 @@ class Picture {
 
   // Frees the pixels (unload-all); the picture stays as an empty, invalid object.
   void Release();
-  // Call after writing into Surface()'s pixels so cached textures are rebuilt.
+  // Call after writing into the pixels so cached textures are rebuilt.
   void MarkPixelsChanged();
 
   // Opaque slot the renderer uses to cache its texture; cleared by Release().
@@ -45,9 +47,9 @@ class Picture {
   uint64_t Version() const { return version_; }  // bumps when pixels change or are released
 
  private:
-  Picture(SDL_Surface* surface, std::string name);
+  Picture(PixelBuffer pixels, std::string name);
 
-  SDL_Surface* surface_ = nullptr;
+  PixelBuffer pixels_;
   std::string name_;
   uint64_t version_ = 1;
 };

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/sdl_pixels.h"
 #include "engine/scene/log.h"
 
 namespace eng {
@@ -40,20 +41,17 @@ SDL_RWops* StringWriter(std::string& out) {
 
 std::optional<std::string> EncodePng(const Picture& picture, PngChannels channels) {
   if (!picture.Valid()) return std::nullopt;
-  SDL_Surface* source = picture.Surface();
-  SDL_Surface* converted = nullptr;
-  if (channels == PngChannels::Rgb) {
-    converted = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGB24, 0);
-    if (!converted) {
+  SurfacePtr source = SurfaceOver(picture.pixels());
+  if (source && channels == PngChannels::Rgb) {
+    source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0));
+    if (!source) {
       LogError("png: cannot convert " + picture.Name() + " to RGB: " + SDL_GetError());
       return std::nullopt;
     }
-    source = converted;
   }
   std::string bytes;
-  SDL_RWops* rw = StringWriter(bytes);
-  const int rc = rw ? IMG_SavePNG_RW(source, rw, 1) : -1;
-  if (converted) SDL_FreeSurface(converted);
+  SDL_RWops* rw = source ? StringWriter(bytes) : nullptr;
+  const int rc = rw ? IMG_SavePNG_RW(source.get(), rw, 1) : -1;
   if (rc != 0 || bytes.empty()) {
     LogError("png: cannot encode " + picture.Name() + ": " + SDL_GetError());
     return std::nullopt;

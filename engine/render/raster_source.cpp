@@ -2,25 +2,24 @@
 
 #include <cstring>
 
+#include "engine/assets/pixel_buffer.h"
 #include "engine/render/pixel_ops.h"
 
 namespace eng {
 
-std::shared_ptr<const RasterSource> RasterSource::FromSurface(const SDL_Surface* surface) {
-  if (!surface || !surface->pixels || surface->w <= 0 || surface->h <= 0) return nullptr;
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) return nullptr;
+std::shared_ptr<const RasterSource> RasterSource::FromPixels(const PixelBuffer& pixels) {
+  if (pixels.empty() || pixels.width <= 0 || pixels.height <= 0) return nullptr;
   auto out = std::make_shared<RasterSource>();
-  out->width = surface->w;
-  out->height = surface->h;
-  const size_t w = static_cast<size_t>(surface->w);
-  out->pixels.resize(w * static_cast<size_t>(surface->h));
-  out->rows.resize(static_cast<size_t>(surface->h));
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* in = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+  out->width = pixels.width;
+  out->height = pixels.height;
+  const size_t w = static_cast<size_t>(pixels.width);
+  out->pixels.resize(w * static_cast<size_t>(pixels.height));
+  out->rows.resize(static_cast<size_t>(pixels.height));
+  for (int y = 0; y < pixels.height; ++y) {
     uint32_t* row = out->pixels.data() + static_cast<size_t>(y) * w;
-    std::memcpy(row, in, w * 4);
-    Span span{surface->w, 0, true};
-    for (int x = 0; x < surface->w; ++x) {
+    std::memcpy(row, pixels.Row(y), w * 4);
+    Span span{pixels.width, 0, true};
+    for (int x = 0; x < pixels.width; ++x) {
       const uint32_t a = raster::AlphaOf(row[x]);
       if (a != 255u) span.opaque = false;
       if (a == 0u) {

@@ -2,13 +2,13 @@
 // A picture prepared for the software rasterizer: its pixels premultiplied,
 // and for every row the columns that are not fully transparent, so drawing
 // can skip empty margins and whole empty rows.
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace eng {
+
+struct PixelBuffer;
 
 struct RasterSource {
   struct Span {
@@ -22,8 +22,8 @@ struct RasterSource {
 
   const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
 
-  // Null for a missing surface, an empty one or one not in RGBA32.
-  static std::shared_ptr<const RasterSource> FromSurface(const SDL_Surface* surface);
+  // Null for empty pixels.
+  static std::shared_ptr<const RasterSource> FromPixels(const PixelBuffer& pixels);
 };
 
 }  // namespace eng

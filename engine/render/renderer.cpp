@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/sdl_pixels.h"
 #include "engine/render/pixel_ops.h"
 #include "engine/render/raster_source.h"
 #include "engine/scene/log.h"
@@ -165,7 +166,8 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
   PictureCache::Entry& e = EntryFor(picture, life_);
   if (e.texture && e.version == picture.Version()) return e.texture;
 
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, picture.Surface());
+  const SurfacePtr surface = SurfaceOver(picture.pixels());
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
   if (!texture) {
     LogError("renderer: cannot upload picture " + picture.Name() + ": " + SDL_GetError());
     return nullptr;
@@ -185,7 +187,7 @@ std::shared_ptr<const RasterSource> Renderer::SourceFor(const Picture& picture) 
   if (!picture.Valid()) return nullptr;
   PictureCache::Entry& e = EntryFor(picture, life_);
   if (e.source && e.version == picture.Version()) return e.source;
-  e.source = RasterSource::FromSurface(picture.Surface());
+  e.source = RasterSource::FromPixels(picture.pixels());
   if (!e.source) {
     LogError("renderer: cannot prepare picture " + picture.Name());
     return nullptr;

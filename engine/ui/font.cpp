@@ -8,6 +8,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/assets/sdl_pixels.h"
 #include "engine/scene/log.h"
 
 // fontconfig loses a few bytes while it parses the system's configuration
@@ -24,6 +25,16 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 #endif
 
 namespace eng {
+
+struct Font::Face {
+  explicit Face(TTF_Font* f) : font(f) {}
+  ~Face() {
+    if (TTF_WasInit()) TTF_CloseFont(font);
+  }
+  Face(const Face&) = delete;
+  Face& operator=(const Face&) = delete;
+  TTF_Font* font;
+};
 
 namespace {
 
@@ -122,7 +133,7 @@ std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bol
       if (face.synthBold) style |= TTF_STYLE_BOLD;
       if (face.synthItalic) style |= TTF_STYLE_ITALIC;
       TTF_SetFontStyle(f, style);
-      font.reset(new Font(f, pixelSize));
+      font.reset(new Font(std::make_unique<Face>(f), pixelSize));
     } else {
       LogWarning("font: cannot open " + face.file + ": " + TTF_GetError());
     }
@@ -134,31 +145,32 @@ std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bol
 
 void Font::ClearCache() { FontCache().clear(); }
 
-Font::Font(_TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {
-  ascent_ = TTF_FontAscent(font_);
-  lineSkip_ = TTF_FontLineSkip(font_);
+Font::Font(std::unique_ptr<Face> face, int pixelSize) : face_(std::move(face)), pixelSize_(pixelSize) {
+  ascent_ = TTF_FontAscent(face_->font);
+  lineSkip_ = TTF_FontLineSkip(face_->font);
 }
 
-Font::~Font() {
-  if (font_ && TTF_WasInit()) TTF_CloseFont(font_);
-}
+Font::~Font() = default;
 
 int Font::Measure(std::string_view utf8) const {
   if (utf8.empty()) return 0;
   std::string s(utf8);
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font_, s.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(face_->font, s.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
-SDL_Surface* Font::Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
-                          unsigned char a) const {
-  if (utf8.empty()) return nullptr;
+PixelBuffer Font::Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
+                         unsigned char a) const {
+  if (utf8.empty()) return {};
   std::string s(utf8);
-  SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font_, s.c_str(), SDL_Color{r, g, b, a});
-  if (!glyphs) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(glyphs);
+  const SurfacePtr glyphs(TTF_RenderUTF8_Blended(face_->font, s.c_str(), SDL_Color{r, g, b, a}));
+  if (!glyphs || glyphs->w <= 0 || glyphs->h <= 0) return {};
+  PixelBuffer rgba(glyphs->w, glyphs->h);
+  if (SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels, glyphs->pitch,
+                        SDL_PIXELFORMAT_RGBA32, rgba.pixels.data(), rgba.width * 4) != 0) {
+    return {};
+  }
   return rgba;
 }
 

@@ -6,8 +6,7 @@
 #include <string>
 #include <string_view>
 
-struct _TTF_Font;
-struct SDL_Surface;
+#include "engine/assets/pixel_buffer.h"
 
 namespace eng {
 
@@ -28,18 +27,19 @@ class Font {
   int lineSkip() const { return lineSkip_; }
   // Advance width of the UTF-8 text in pixels.
   int Measure(std::string_view utf8) const;
-  // White (or `argb`-coloured) anti-aliased glyphs on transparent pixels,
-  // SDL_PIXELFORMAT_RGBA32; null for an empty text. The caller frees it.
-  SDL_Surface* Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
-                      unsigned char a) const;
+  // Anti-aliased glyphs in the colour (r, g, b, a) on transparent pixels;
+  // empty for an empty text or when the text cannot be drawn.
+  PixelBuffer Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
+                     unsigned char a) const;
 
   // Face file chosen for the family and style; empty when none.
   static std::string FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
                               bool& synthBold, bool& synthItalic);
 
  private:
-  Font(_TTF_Font* font, int pixelSize);
-  _TTF_Font* font_;
+  struct Face;  // the open font file
+  Font(std::unique_ptr<Face> face, int pixelSize);
+  std::unique_ptr<Face> face_;
   int pixelSize_;
   int ascent_ = 0;
   int lineSkip_ = 0;

@@ -1,7 +1,5 @@
 #include "engine/ui/text.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -41,16 +39,16 @@ bool IsItalic(FontStyle s) { return s == FontStyle::Italic || s == FontStyle::Bo
 
 uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Straight-alpha "over" of a glyph surface (white glyphs) tinted by `tint`.
-void Composite(std::vector<uint32_t>& dst, int dw, int dh, const SDL_Surface* src, int ox, int oy, Color tint) {
+// Straight-alpha "over" of drawn glyphs (white) tinted by `tint`.
+void Composite(std::vector<uint32_t>& dst, int dw, int dh, const PixelBuffer& src, int ox, int oy, Color tint) {
   const uint8_t tr = ToByte(tint.r), tg = ToByte(tint.g), tb = ToByte(tint.b);
   const float ta = std::clamp(tint.a, 0.0f, 1.0f);
   auto* out = reinterpret_cast<uint8_t*>(dst.data());
-  for (int y = 0; y < src->h; ++y) {
+  for (int y = 0; y < src.height; ++y) {
     const int dy = oy + y;
     if (dy < 0 || dy >= dh) continue;
-    const auto* row = static_cast<const uint8_t*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
-    for (int x = 0; x < src->w; ++x) {
+    const auto* row = reinterpret_cast<const uint8_t*>(src.Row(y));
+    for (int x = 0; x < src.width; ++x) {
       const int dx = ox + x;
       if (dx < 0 || dx >= dw) continue;
       const float sa = row[x * 4 + 3] / 255.0f * ta;
@@ -177,11 +175,10 @@ const Picture* Text::Rendered(float pixelsPerUnit) {
       const TextRun& run = runs[piece.run];
       auto font = FontForRun(fontName, run, pixelsPerUnit);
       if (!font) continue;
-      SDL_Surface* glyphs = font->Render(shown, 255, 255, 255, 255);
-      if (!glyphs) continue;
+      const PixelBuffer glyphs = font->Render(shown, 255, 255, 255, 255);
+      if (glyphs.empty()) continue;
       Composite(pixels, w, h, glyphs, static_cast<int>(std::lround(lx + piece.x)),
                 static_cast<int>(std::lround(baseline - static_cast<float>(font->ascent()))), run.color);
-      SDL_FreeSurface(glyphs);
     }
   }
   ++rasterizeCount_;

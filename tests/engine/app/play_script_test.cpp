@@ -209,7 +209,7 @@ TEST_F(PlayScriptTest, ScreenshotWritesAnOpaquePngOfTheScreen) {
   EXPECT_EQ(picture->Width(), 400);
   EXPECT_EQ(picture->Height(), 200);
   // The blue popup is at screen x 110..290; the picture's rows run top-down.
-  const auto* px = static_cast<const uint8_t*>(picture->Surface()->pixels) + 100 * picture->Surface()->pitch + 300 * 4;
+  const auto* px = reinterpret_cast<const uint8_t*>(picture->pixels().Row(100) + 300);
   EXPECT_EQ(px[2], 255);
   EXPECT_EQ(px[0], 0);
 }

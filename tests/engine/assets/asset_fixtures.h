@@ -107,9 +107,7 @@ inline bool operator==(const Rgba& l, const Rgba& r) {
 }
 
 inline Rgba PixelAt(const Picture& p, int x, int y) {
-  const SDL_Surface* s = p.Surface();
-  const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
-  const uint8_t* px = row + size_t(x) * 4;
+  const auto* px = reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
   return {px[0], px[1], px[2], px[3]};
 }
 

@@ -52,7 +52,7 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
     ASSERT_EQ(ref->h, pic->Height());
     for (int y = 0; y < ref->h; ++y) {
       EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(ref->pixels) + y * ref->pitch,
-                            static_cast<uint8_t*>(pic->Surface()->pixels) + y * pic->Surface()->pitch,
+                            pic->pixels().Row(y),
                             size_t(ref->w) * 4),
                 0)
           << "row " << y;

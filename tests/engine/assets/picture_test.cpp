@@ -66,8 +66,8 @@ TEST(PictureTest, DecodesPngPixelsExactlyInRgbaOrder) {
   EXPECT_EQ(pic->Width(), w);
   EXPECT_EQ(pic->Height(), h);
   EXPECT_TRUE(pic->Valid());
-  ASSERT_NE(pic->Surface(), nullptr);
-  EXPECT_EQ(pic->Surface()->format->format, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_EQ(pic->pixels().width, w);
+  ASSERT_EQ(pic->pixels().pixels.size(), size_t(w * h));
   // Straight alpha: colour channels of translucent pixels are kept as written.
   EXPECT_TRUE(PixelsOf(*pic) == px);
 }
@@ -187,8 +187,7 @@ TEST(PictureTest, EveryKindOfPngLooksAsSdlImageShowedIt) {
     ASSERT_EQ(expected.size(), size_t(w * h)) << c.what << ": SDL_image did not read the fixture";
     auto pic = Picture::FromPngBytes(png, "kind");
     ASSERT_TRUE(pic) << c.what;
-    EXPECT_EQ(pic->Surface()->format->format, SDL_PIXELFORMAT_RGBA32) << c.what;
-    EXPECT_FALSE(SDL_HasColorKey(pic->Surface())) << c.what;
+    EXPECT_EQ(pic->pixels().pixels.size(), size_t(w * h)) << c.what;
     const auto got = PixelsOf(*pic);
     size_t differ = 0;
     for (size_t i = 0; i < got.size(); ++i) differ += got[i] == expected[i] ? 0 : 1;
@@ -285,7 +284,7 @@ TEST(PictureTest, ReleaseFreesPixelsAndInvalidatesCaches) {
   const uint64_t before = pic->Version();
   pic->Release();
   EXPECT_FALSE(pic->Valid());
-  EXPECT_EQ(pic->Surface(), nullptr);
+  EXPECT_TRUE(pic->pixels().empty());
   EXPECT_EQ(pic->Width(), 0);
   EXPECT_EQ(pic->Height(), 0);
   EXPECT_EQ(pic->rendererCache, nullptr);

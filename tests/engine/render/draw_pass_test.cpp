@@ -432,7 +432,7 @@ TEST_F(DrawPassTextTest, IdleFramesKeepTheFramebufferAndEveryChangeRedraws) {
   const std::vector<Change> changes = {
       {"picture pixels",
        [&] {
-         auto* p = static_cast<uint32_t*>(pic->Surface()->pixels);
+         uint32_t* p = pic->mutablePixels().Row(0);
          std::fill(p, p + 16, test::Pack(kRed));
          pic->MarkPixelsChanged();
        },

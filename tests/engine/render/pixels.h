@@ -1,6 +1,5 @@
 #pragma once
 // Small helpers for checking drawn pixels.
-#include <SDL.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -37,9 +36,7 @@ inline std::shared_ptr<Picture> Solid(int w, int h, Rgba c, std::string name = "
 
 // Pixel (x, y) of a picture, y counted from the top row.
 inline Rgba At(const Picture& p, int x, int y) {
-  const SDL_Surface* s = p.Surface();
-  const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch;
-  const uint8_t* px = row + x * 4;
+  const auto* px = reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
   return {px[0], px[1], px[2], px[3]};
 }
 

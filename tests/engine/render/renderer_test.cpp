@@ -109,7 +109,7 @@ TEST(Renderer, TextureIsUploadedOncePerPictureAndAgainWhenItsPixelsChange) {
   EXPECT_EQ(r->textureUploads(), 1u);
 
   // New pixels: red. The next draw must show them, not the cached white.
-  auto* px = static_cast<uint32_t*>(pic->Surface()->pixels);
+  uint32_t* px = pic->mutablePixels().Row(0);
   for (int i = 0; i < 4; ++i) px[i] = test::Pack(kRed);
   pic->MarkPixelsChanged();
   r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});

@@ -24,7 +24,7 @@ Rgba StraightAt(const SoftwareRasterizer& r, int x, int y) {
   return Unpack(raster::Unpremultiply(r.premultipliedPixels()[static_cast<size_t>(y) * r.width() + x]));
 }
 
-std::shared_ptr<const RasterSource> SourceOf(const Picture& p) { return RasterSource::FromSurface(p.Surface()); }
+std::shared_ptr<const RasterSource> SourceOf(const Picture& p) { return RasterSource::FromPixels(p.pixels()); }
 
 const Vec2 kFullUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};

@@ -17,7 +17,7 @@ class TextTest : public UiFixture {
     return t;
   }
   static const uint8_t* Px(const Picture& p, int x, int y) {
-    return static_cast<const uint8_t*>(p.Surface()->pixels) + y * p.Surface()->pitch + x * 4;
+    return reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
   }
   static int Opaque(const Picture& p) {
     int n = 0;
@@ -80,9 +80,9 @@ TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
   EXPECT_EQ(t->characterCount(), 6);
   const Picture* full = t->Rendered(1.0f);  // valid until the next Rendered call
   ASSERT_NE(full, nullptr);
-  const int fullWidth = full->Width(), fullPitch = full->Surface()->pitch;
-  std::vector<uint8_t> fullPixels(static_cast<const uint8_t*>(full->Surface()->pixels),
-                                  static_cast<const uint8_t*>(full->Surface()->pixels) + fullPitch * full->Height());
+  const int fullWidth = full->Width(), fullPitch = full->Width() * 4;
+  std::vector<uint8_t> fullPixels(reinterpret_cast<const uint8_t*>(full->pixels().Row(0)),
+                                  reinterpret_cast<const uint8_t*>(full->pixels().Row(0)) + fullPitch * full->Height());
   const int fullCount = Opaque(*full);
   int previous = 0;
   for (int shown = 1; shown <= 6; ++shown) {
