@@ -1,6 +1,7 @@
 #include "engine/assets/audio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <optional>
@@ -23,6 +24,20 @@ AudioState& State() {
 }
 
 }  // namespace
+
+struct AudioSource::Music {
+  explicit Music(Mix_Music* m) : mix(m) {}
+  ~Music() { Mix_FreeMusic(mix); }
+  Music(const Music&) = delete;
+  Music& operator=(const Music&) = delete;
+  Mix_Music* mix;
+
+  // Null when the file cannot be loaded.
+  static std::unique_ptr<Music> Load(const std::string& file) {
+    Mix_Music* m = Mix_LoadMUS(file.c_str());
+    return m ? std::make_unique<Music>(m) : nullptr;
+  }
+};
 
 bool Audio::Init() {
   AudioState& s = State();
@@ -67,8 +82,7 @@ bool AudioSource::OwnsStream() const { return State().streamOwner == id_; }
 void AudioSource::FreeMusic() {
   if (music_) {
     if (OwnsStream() && Audio::Available()) Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
+    music_.reset();
   }
 }
 
@@ -89,7 +103,7 @@ bool AudioSource::Load(std::string_view path) {
   }
   if (file_.empty()) return false;
   if (Audio::Available()) {
-    music_ = Mix_LoadMUS(file_.c_str());
+    music_ = Music::Load(file_);
     if (!music_) {
       LogWarning("audio: cannot load " + file_ + ": " + Mix_GetError());
       file_.clear();
@@ -106,10 +120,10 @@ void AudioSource::Play() {
   paused_ = false;
   State().streamOwner = id_;
   if (!Audio::Available()) return;
-  if (!music_) music_ = Mix_LoadMUS(file_.c_str());  // loaded before the device opened
+  if (!music_) music_ = Music::Load(file_);  // loaded before the device opened
   if (music_) {
     Mix_HaltMusic();
-    if (Mix_PlayMusic(music_, loop_ ? -1 : 1) != 0) {
+    if (Mix_PlayMusic(music_->mix, loop_ ? -1 : 1) != 0) {
       LogWarning("audio: cannot play " + file_ + ": " + Mix_GetError());
     }
   }

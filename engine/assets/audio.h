@@ -1,10 +1,9 @@
 #pragma once
-// Background music over SDL_mixer. Audio::Init() opens the output device once; on a
-// machine without one it logs a single line and every AudioSource stays silent while
-// keeping its logical state, so the game behaves the same with or without sound.
-#include <SDL_mixer.h>
-
+// Background music. Audio::Init() opens the output device once; on a machine without
+// one it logs a single line and every AudioSource stays silent while keeping its
+// logical state, so the game behaves the same with or without sound.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,7 +18,7 @@ class Audio {
   static bool Available();
 };
 
-// One music clip. SDL_mixer plays one music stream at a time: playing a source takes
+// One music clip. There is one music stream at a time: playing a source takes
 // the stream over from whichever source had it, which then reports not playing.
 class AudioSource {
  public:
@@ -45,12 +44,13 @@ class AudioSource {
   bool IsPaused() const { return paused_; }
 
  private:
+  struct Music;  // the loaded clip
   bool OwnsStream() const;
   void FreeMusic();
 
   std::string clip_;
   std::string file_;
-  Mix_Music* music_ = nullptr;
+  std::unique_ptr<Music> music_;
   uint64_t id_;
   bool loop_ = false;
   bool playing_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // Fonts by family name: fontconfig finds the installed face (bold and italic
-// faces where they exist, synthesized styles otherwise) and SDL_ttf opens it
-// at a pixel size. Opened fonts are cached by (family, size, style).
+// faces where they exist, synthesized styles otherwise) and the font engine
+// opens it at a pixel size. Opened fonts are cached by (family, size, style).
 #include <memory>
 #include <string>
 #include <string_view>
