@@ -1,5 +1,5 @@
 #pragma once
-// Opens a web address in the user's browser through SDL (never through a
+// Opens a web address in the user's browser through the system (never through a
 // shell). Only absolute http:// and https:// addresses are opened; anything
 // else is refused with a log line.
 #include <functional>

@@ -1,20 +1,23 @@
 #include "engine/host/app/app_host.h"
 
-#include "engine/ui/layout_rebuilder.h"
+#include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 
 #include "engine/assets/picture.h"
 #include "engine/host/clipboard.h"
+#include "engine/host/app/sdl_events.h"
 #include "engine/host/sdl_log.h"
 #include "engine/input/event_system.h"
 #include "engine/input/text_focus.h"
 #include "engine/render/capture.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/log.h"
 #include "engine/scene/screen.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_loop.h"
+#include "engine/ui/layout_rebuilder.h"
 
 namespace eng {
 namespace {
@@ -38,6 +41,14 @@ bool IsEditingKey(SDL_Keycode key) {
 }
 
 }  // namespace
+
+struct AppHost::Window {
+  explicit Window(SDL_Window* w) : sdl(w) {}
+  ~Window() { SDL_DestroyWindow(sdl); }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  SDL_Window* sdl;
+};
 
 AppHost::AppHost(AppOptions options) : options_(std::move(options)) {
   options_.width = std::max(1, options_.width);
@@ -65,7 +76,7 @@ AppHost::~AppHost() {
   if (Scene::Current() == scene_.get()) Scene::SetCurrent(nullptr);
   scene_.reset();
   renderer_.reset();
-  if (window_) SDL_DestroyWindow(window_);
+  window_.reset();
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -98,15 +109,16 @@ bool AppHost::Init() {
   sdlStarted_ = true;
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
-  if (!window_) {
+  SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options_.width, options_.height, flags);
+  if (!window) {
     error_ = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
+  window_ = std::make_unique<Window>(window);
   fullscreen_ = options_.fullscreen;
-  SDL_SetWindowMinimumSize(window_, 320, 180);
-  renderer_ = Renderer::ForWindow(window_, options_.vsync);
+  SDL_SetWindowMinimumSize(window, 320, 180);
+  renderer_ = Renderer::ForWindow(window, options_.vsync);
   if (!renderer_) {
     error_ = std::string("cannot draw into the window: ") + SDL_GetError();
     return false;
@@ -127,11 +139,11 @@ void AppHost::UpdateScreenMetrics() {
   float dpi = 96.0f;
   if (window_) {
     float ddpi = 0;
-    const int display = SDL_GetWindowDisplayIndex(window_);
+    const int display = SDL_GetWindowDisplayIndex(window_->sdl);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) dpi = ddpi;
     // HiDPI: more pixels per point than the display reports for points.
     int pointsW = 0, pointsH = 0;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    SDL_GetWindowSize(window_->sdl, &pointsW, &pointsH);
     if (pointsW > 0 && Screen::width > pointsW && ddpi <= 0)
       dpi *= static_cast<float>(Screen::width) / static_cast<float>(pointsW);
   }
@@ -142,40 +154,41 @@ Vec2 AppHost::ToScreen(int x, int y) const {
   float sx = 1, sy = 1;
   if (window_) {
     int pointsW = 0, pointsH = 0;
-    SDL_GetWindowSize(window_, &pointsW, &pointsH);
+    SDL_GetWindowSize(window_->sdl, &pointsW, &pointsH);
     if (pointsW > 0) sx = static_cast<float>(Screen::width) / static_cast<float>(pointsW);
     if (pointsH > 0) sy = static_cast<float>(Screen::height) / static_cast<float>(pointsH);
   }
   return {static_cast<float>(x) * sx, static_cast<float>(Screen::height) - static_cast<float>(y) * sy};
 }
 
-void AppHost::HandleEvent(const SDL_Event& e) {
+void SdlEvents::Handle(AppHost& host, const SDL_Event& e) {
+  EventSystem& events = *host.events_;
   switch (e.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-      RequestQuit();
+      host.RequestQuit();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      SetFocus(false);
+      host.SetFocus(false);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      SetFocus(true);
+      host.SetFocus(true);
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
-          UpdateScreenMetrics();
+          host.UpdateScreenMetrics();
           break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-          SetFocus(true);
+          host.SetFocus(true);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-          SetFocus(false);
+          host.SetFocus(false);
           break;
         case SDL_WINDOWEVENT_CLOSE:
-          RequestQuit();
+          host.RequestQuit();
           break;
         default:
           break;
@@ -184,37 +197,37 @@ void AppHost::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       const SDL_Keycode key = e.key.keysym.sym;
       if (key == SDLK_F11 && !e.key.repeat) {
-        SetFullscreen(!fullscreen_);
+        host.SetFullscreen(!host.fullscreen_);
         break;
       }
       const bool editing = TextFocus::Active();
       if (e.key.repeat && !(editing && IsEditingKey(key))) break;
       if (editing && key == SDLK_v && (e.key.keysym.mod & KMOD_CTRL)) {
-        events_->TextInput(Clipboard::GetText());
+        events.TextInput(Clipboard::GetText());
         break;
       }
       // Android's back key arrives as AC_BACK; the game knows it as escape.
-      events_->KeyDown(key == SDLK_AC_BACK ? "escape" : KeyName(key));
+      events.KeyDown(key == SDLK_AC_BACK ? "escape" : KeyName(key));
       break;
     }
     case SDL_TEXTINPUT:
-      events_->TextInput(e.text.text);
+      events.TextInput(e.text.text);
       break;
     case SDL_TEXTEDITING:
-      events_->TextEditing(e.edit.text, e.edit.start);
+      events.TextEditing(e.edit.text, e.edit.start);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) events_->PointerDown(ToScreen(e.button.x, e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT) events.PointerDown(host.ToScreen(e.button.x, e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) events_->PointerUp(ToScreen(e.button.x, e.button.y));
+      if (e.button.button == SDL_BUTTON_LEFT) events.PointerUp(host.ToScreen(e.button.x, e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      events_->PointerMove(ToScreen(e.motion.x, e.motion.y));
+      events.PointerMove(host.ToScreen(e.motion.x, e.motion.y));
       break;
     case SDL_MOUSEWHEEL: {
       const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-      events_->Wheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+      events.Wheel({e.wheel.preciseX * flip, e.wheel.preciseY * flip});
       break;
     }
     default:
@@ -224,7 +237,7 @@ void AppHost::HandleEvent(const SDL_Event& e) {
 
 void AppHost::PumpEvents() {
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e);
+  while (SDL_PollEvent(&e)) SdlEvents::Handle(*this, e);
 }
 
 void AppHost::SyncTextInput() {
@@ -248,7 +261,7 @@ void AppHost::SetFocus(bool focus) {
 
 void AppHost::SetFullscreen(bool on) {
   if (!window_ || on == fullscreen_) return;
-  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+  if (SDL_SetWindowFullscreen(window_->sdl, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     LogWarning(std::string("fullscreen: ") + SDL_GetError());
     return;
   }
@@ -261,7 +274,7 @@ void AppHost::Resize(int width, int height) {
   height = std::max(1, height);
   if (window_) {
     if (fullscreen_) SetFullscreen(false);
-    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowSize(window_->sdl, width, height);
   } else if (renderer_) {
     renderer_->Resize(width, height);
   }

@@ -2,16 +2,14 @@
 // The desktop application host: SDL set-up, the window (or a headless
 // off-screen target), the scene with its event system and frame loop, and the
 // translation of SDL's events into the engine's (pointer in screen pixels with
-// y up, keys by name, text input, focus, quit, resize, F11 fullscreen).
-#include <SDL.h>
-
+// y up, keys by name, text input, focus, quit, resize, F11 fullscreen). SDL
+// stays behind this header: engine/host/app/sdl_events.h is its SDL side.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/draw_pass.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 
 namespace eng {
@@ -20,6 +18,7 @@ class Clock;
 class EventSystem;
 class FrameLoop;
 class Picture;
+class Renderer;
 
 struct AppOptions {
   bool headless = false;  // software renderer into an off-screen surface, no window
@@ -82,11 +81,13 @@ class AppHost {
   // The current scene drawn at the screen's size and read back.
   std::shared_ptr<Picture> Capture();
 
-  // Translates one SDL event (PumpEvents feeds every queued one through here).
-  void HandleEvent(const SDL_Event& event);
+  // Translates every queued SDL event (SdlEvents::Handle, one at a time).
   void PumpEvents();
 
  private:
+  friend class SdlEvents;
+  struct Window;  // the SDL window
+
   void UpdateScreenMetrics();
   Vec2 ToScreen(int x, int y) const;
   void SyncTextInput();
@@ -96,7 +97,7 @@ class AppHost {
   AppOptions options_;
   std::string error_;
   bool sdlStarted_ = false;
-  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Window> window_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<Scene> scene_;
   std::unique_ptr<EventSystem> events_;

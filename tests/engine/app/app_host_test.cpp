@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/host/app/sdl_events.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "tests/engine/app/app_fixture.h"
@@ -73,9 +75,9 @@ TEST_F(AppHostTest, HeadlessTargetIsTheScreen) {
 }
 
 TEST_F(AppHostTest, MousePressesArriveInScreenPixelsWithYUp) {
-  host_->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
-  host_->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 300, 190));
-  host_->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));  // not the pointer
+  SdlEvents::Handle(*host_, MouseButton(SDL_MOUSEBUTTONDOWN, 100, 50));
+  SdlEvents::Handle(*host_, MouseButton(SDL_MOUSEBUTTONUP, 300, 190));
+  SdlEvents::Handle(*host_, MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT));  // not the pointer
   EXPECT_TRUE(recorder_->downs.empty());  // dispatched in the frame's input step
   host_->Tick();
   ASSERT_EQ(recorder_->downs.size(), 1u);
@@ -85,19 +87,19 @@ TEST_F(AppHostTest, MousePressesArriveInScreenPixelsWithYUp) {
 }
 
 TEST_F(AppHostTest, EscapeIsTheBackKeyOncePerPress) {
-  host_->HandleEvent(Key(SDLK_ESCAPE));
-  host_->HandleEvent(Key(SDLK_ESCAPE, /*repeat=*/true));  // held down: not a new press
+  SdlEvents::Handle(*host_, Key(SDLK_ESCAPE));
+  SdlEvents::Handle(*host_, Key(SDLK_ESCAPE, /*repeat=*/true));  // held down: not a new press
   host_->Tick();
   EXPECT_EQ(recorder_->escapes, 1);
   host_->Tick();
   EXPECT_EQ(recorder_->escapes, 1);
-  host_->HandleEvent(Key(SDLK_AC_BACK));  // Android's back key
+  SdlEvents::Handle(*host_, Key(SDLK_AC_BACK));  // Android's back key
   host_->Tick();
   EXPECT_EQ(recorder_->escapes, 2);
 }
 
 TEST_F(AppHostTest, F11IsNotAGameKeyAndIsHarmlessHeadless) {
-  host_->HandleEvent(Key(SDLK_F11));
+  SdlEvents::Handle(*host_, Key(SDLK_F11));
   host_->Tick();
   EXPECT_FALSE(host_->fullscreen());
   EXPECT_FALSE(Input::GetKeyDown("f11"));
@@ -106,10 +108,10 @@ TEST_F(AppHostTest, F11IsNotAGameKeyAndIsHarmlessHeadless) {
 TEST_F(AppHostTest, FocusChangesReachListenersAndComponentsOnce) {
   std::vector<bool> heard;
   host_->focusListeners.push_back([&](bool f) { heard.push_back(f); });
-  host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-  host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  SdlEvents::Handle(*host_, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  SdlEvents::Handle(*host_, WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
   host_->SetFocus(false);
-  host_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  SdlEvents::Handle(*host_, WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
   EXPECT_EQ(recorder_->focus, (std::vector<bool>{false, true}));
   EXPECT_TRUE(host_->hasFocus());
@@ -147,7 +149,7 @@ TEST_F(AppHostTest, ResizingTheHeadlessTargetResizesTheScreen) {
   EXPECT_EQ(shot->Height(), 120);
   // The full-screen pad follows the canvas: a press in the new corner reaches it.
   canvas_->FindChild("Pad")->rect().SetSizeDelta({300, 120});
-  host_->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 295, 5));
+  SdlEvents::Handle(*host_, MouseButton(SDL_MOUSEBUTTONDOWN, 295, 5));
   host_->Tick();
   ASSERT_EQ(recorder_->downs.size(), 1u);
   EXPECT_EQ(recorder_->downs[0], (Vec2{295, 115}));
