@@ -30,18 +30,18 @@ class AudioSource {
   // A clip by resource path: "Audio/x" -> Resources/Audio/x.ogg, else .wav. False when
   // the path names no clip; with no audio device a clip that exists still loads (silently).
   bool Load(std::string_view path);
-  const std::string& Clip() const { return clip_; }
+  const std::string& clip() const { return clip_; }
 
   void Play();   // from the start; does nothing without a clip
   void Stop();
   void Pause();  // keeps the position for Resume()
   void Resume();
   void SetLoop(bool loop);
-  bool Loop() const { return loop_; }
+  bool loop() const { return loop_; }
   // True from Play() until Stop() or Pause(), until another source takes the stream, or
   // until a clip that does not loop reaches its end (known only on a real device).
   bool IsPlaying() const;
-  bool IsPaused() const { return paused_; }
+  bool isPaused() const { return paused_; }
 
  private:
   struct Music;  // the loaded clip

@@ -108,7 +108,7 @@ std::shared_ptr<Picture> Picture::FromPixels(int w, int h, std::vector<uint32_t>
 }
 
 void Picture::Release() {
-  if (!Valid()) return;
+  if (!valid()) return;
   pixels_ = PixelBuffer();
   rendererCache.reset();
   ++version_;

@@ -25,10 +25,10 @@ class Picture {
   Picture& operator=(const Picture&) = delete;
   ~Picture();
 
-  const std::string& Name() const { return name_; }
-  int Width() const { return pixels_.width; }    // 0 after Release()
-  int Height() const { return pixels_.height; }  // 0 after Release()
-  bool Valid() const { return !pixels_.empty(); }
+  const std::string& name() const { return name_; }
+  int width() const { return pixels_.width; }    // 0 after Release()
+  int height() const { return pixels_.height; }  // 0 after Release()
+  bool valid() const { return !pixels_.empty(); }
   const PixelBuffer& pixels() const { return pixels_; }  // empty after Release()
   // The same pixels to write into; call MarkPixelsChanged() afterwards.
   PixelBuffer& mutablePixels() { return pixels_; }
@@ -44,7 +44,7 @@ class Picture {
 
   // Opaque slot the renderer uses to cache its texture; cleared by Release().
   mutable std::shared_ptr<void> rendererCache;
-  uint64_t Version() const { return version_; }  // bumps when pixels change or are released
+  uint64_t version() const { return version_; }  // bumps when pixels change or are released
 
  private:
   Picture(PixelBuffer pixels, std::string name);

@@ -35,7 +35,7 @@ class PictureArchive {
   // Ends the archive. unloadAll also releases every picture taken from it, even those
   // still shown; without it those stay alive and valid with their holders.
   void Close(bool unloadAll);
-  bool IsOpen() const { return zip_ != nullptr; }
+  bool isOpen() const { return zip_ != nullptr; }
 
  private:
   struct Entry {

@@ -130,7 +130,7 @@ std::shared_ptr<Picture> Resources::LoadPicture(std::string_view path) {
   {
     std::lock_guard lock(s.mutex);
     if (auto it = s.pictures.find(path); it != s.pictures.end()) {
-      if (auto held = it->second.lock(); held && held->Valid()) return held;
+      if (auto held = it->second.lock(); held && held->valid()) return held;
     }
   }
   fs::path file = ResourcesDir() / fs::path(path);

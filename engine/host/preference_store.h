@@ -53,11 +53,11 @@ class PreferenceStore {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
 
-  std::size_t Size() const { return entries_.size(); }
-  const std::filesystem::path& File() const { return file_; }
+  std::size_t size() const { return entries_.size(); }
+  const std::filesystem::path& file() const { return file_; }
 
   // Whether there are changes that have not reached the disk yet.
-  bool IsDirty() const { return dirty_; }
+  bool isDirty() const { return dirty_; }
   void MarkDirty() { dirty_ = true; }
 
   // Writes the whole store now. On failure the store stays dirty (the next

@@ -29,7 +29,7 @@ struct CanvasEntry {
 
 void FindRootCanvases(const Node& node, std::vector<CanvasEntry>& out) {
   for (const auto& child : node.children()) {
-    if (!child->IsAlive() || !child->activeSelf()) continue;
+    if (!child->isAlive() || !child->activeSelf()) continue;
     if (auto* c = child->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
       out.push_back({c, static_cast<int>(out.size())});
       continue;  // nested canvases draw with their root
@@ -41,10 +41,10 @@ void FindRootCanvases(const Node& node, std::vector<CanvasEntry>& out) {
 // Collects hits in draw order (first drawn first).
 void CollectHits(Node& node, Vec2 p, const Camera* cam, int sortingOrder, int& depth,
                  std::vector<RaycastResult>& out) {
-  if (!node.IsAlive() || !node.activeSelf()) return;
+  if (!node.isAlive() || !node.activeSelf()) return;
   for (const auto& c : node.components()) {
     auto* g = dynamic_cast<Graphic*>(c.get());
-    if (!g || !g->IsAlive() || !g->enabled()) continue;
+    if (!g || !g->isAlive() || !g->enabled()) continue;
     const int d = depth++;
     if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsFor(node)) continue;
     if (!g->IsRaycastHit(p, cam)) continue;

@@ -12,7 +12,7 @@ namespace eng {
 template <class H>
 bool HasHandler(const Node& node) {
   for (const auto& c : node.components())
-    if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+    if (c->isAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
   return false;
 }
 
@@ -20,7 +20,7 @@ bool HasHandler(const Node& node) {
 template <class H>
 Node* GetEventHandler(Node* node) {
   for (Node* n = node; n; n = n->parent())
-    if (n->IsAlive() && HasHandler<H>(*n)) return n;
+    if (n->isAlive() && HasHandler<H>(*n)) return n;
   return nullptr;
 }
 
@@ -29,10 +29,10 @@ Node* GetEventHandler(Node* node) {
 // handler is checked to be alive before it is called. True if any was called.
 template <class H, class F>
 bool ExecuteOn(Node* node, F&& call) {
-  if (!node || !node->IsAlive()) return false;
+  if (!node || !node->isAlive()) return false;
   std::vector<Handle<Component>> targets;
   for (const auto& c : node->components())
-    if (c->IsAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+    if (c->isAlive() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
   bool any = false;
   for (auto& t : targets) {
     Component* c = t.Get();

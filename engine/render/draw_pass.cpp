@@ -97,7 +97,7 @@ void DrawPass::ApplyClip(const Clip& clip, Renderer& target) {
 void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
   for (const auto& c : node.components()) {
     auto* mask = dynamic_cast<RectMask2D*>(c.get());
-    if (!mask || !mask->IsAlive() || !mask->enabled()) continue;
+    if (!mask || !mask->isAlive() || !mask->enabled()) continue;
     Rect screen;
     if (!RectMask2D::ClipRect(node, screen)) break;
     // Screen rect (y up) to target pixels, rounded outwards to whole pixels.
@@ -115,7 +115,7 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
   Affine toTarget;
   for (const auto& c : node.components()) {
     auto* graphic = dynamic_cast<Graphic*>(c.get());
-    if (!graphic || !graphic->IsAlive() || !graphic->enabled()) continue;
+    if (!graphic || !graphic->isAlive() || !graphic->enabled()) continue;
     if (clip.active && (clip.w <= 0 || clip.h <= 0)) {
       ++stats_.graphicsClippedAway;
       continue;
@@ -135,7 +135,7 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
 
 void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) {
   const Picture* picture = image.sprite.get();
-  if (picture && !picture->Valid()) return;  // pixels released: nothing to show
+  if (picture && !picture->valid()) return;  // pixels released: nothing to show
   const Color tint = image.DrawColor();
   if (tint.a <= 0) return;
   const Rect r = image.DrawRect();
@@ -154,7 +154,7 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
 
   // Nine-slice: borders keep one layout unit per picture pixel; a rect too
   // small for them shrinks them in proportion, as the widget does.
-  const float pw = static_cast<float>(picture->Width()), ph = static_cast<float>(picture->Height());
+  const float pw = static_cast<float>(picture->width()), ph = static_cast<float>(picture->height());
   float left = static_cast<float>(b.left), right = static_cast<float>(b.right);
   float bottom = static_cast<float>(b.bottom), top = static_cast<float>(b.top);
   if (left + right > r.width && left + right > 0) {
@@ -190,9 +190,9 @@ void DrawPass::DrawText(Text& text, const Affine& m, Renderer& target) {
   const float pixelsPerUnit = std::sqrt(std::fabs(m.Determinant()));
   if (pixelsPerUnit <= 0) return;
   const Picture* picture = text.Rendered(pixelsPerUnit);
-  if (!picture || !picture->Valid()) return;
+  if (!picture || !picture->valid()) return;
   ++stats_.graphicsDrawn;
-  const Rect r = text.RenderedRect();
+  const Rect r = text.renderedRect();
   Vec2 p[4], uv[4];
   Corners(m, r.x, r.y, r.x + r.width, r.y + r.height, p);
   Uvs(0, 0, 1, 1, uv);

@@ -40,12 +40,12 @@ SDL_RWops* StringWriter(std::string& out) {
 }  // namespace
 
 std::optional<std::string> EncodePng(const Picture& picture, PngChannels channels) {
-  if (!picture.Valid()) return std::nullopt;
+  if (!picture.valid()) return std::nullopt;
   SurfacePtr source = SurfaceOver(picture.pixels());
   if (source && channels == PngChannels::Rgb) {
     source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!source) {
-      LogError("png: cannot convert " + picture.Name() + " to RGB: " + SDL_GetError());
+      LogError("png: cannot convert " + picture.name() + " to RGB: " + SDL_GetError());
       return std::nullopt;
     }
   }
@@ -53,7 +53,7 @@ std::optional<std::string> EncodePng(const Picture& picture, PngChannels channel
   SDL_RWops* rw = source ? StringWriter(bytes) : nullptr;
   const int rc = rw ? IMG_SavePNG_RW(source.get(), rw, 1) : -1;
   if (rc != 0 || bytes.empty()) {
-    LogError("png: cannot encode " + picture.Name() + ": " + SDL_GetError());
+    LogError("png: cannot encode " + picture.name() + ": " + SDL_GetError());
     return std::nullopt;
   }
   return bytes;

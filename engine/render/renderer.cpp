@@ -162,14 +162,14 @@ void Renderer::Clear(Color c) {
 }
 
 SDL_Texture* Renderer::TextureFor(const Picture& picture) {
-  if (raster_ || !picture.Valid()) return nullptr;
+  if (raster_ || !picture.valid()) return nullptr;
   PictureCache::Entry& e = EntryFor(picture, life_);
-  if (e.texture && e.version == picture.Version()) return e.texture;
+  if (e.texture && e.version == picture.version()) return e.texture;
 
   const SurfacePtr surface = SurfaceOver(picture.pixels());
   SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
   if (!texture) {
-    LogError("renderer: cannot upload picture " + picture.Name() + ": " + SDL_GetError());
+    LogError("renderer: cannot upload picture " + picture.name() + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -179,20 +179,20 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
   ++uploads_;
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = texture;
-  e.version = picture.Version();
+  e.version = picture.version();
   return texture;
 }
 
 std::shared_ptr<const RasterSource> Renderer::SourceFor(const Picture& picture) {
-  if (!picture.Valid()) return nullptr;
+  if (!picture.valid()) return nullptr;
   PictureCache::Entry& e = EntryFor(picture, life_);
-  if (e.source && e.version == picture.Version()) return e.source;
+  if (e.source && e.version == picture.version()) return e.source;
   e.source = RasterSource::FromPixels(picture.pixels());
   if (!e.source) {
-    LogError("renderer: cannot prepare picture " + picture.Name());
+    LogError("renderer: cannot prepare picture " + picture.name());
     return nullptr;
   }
-  e.version = picture.Version();
+  e.version = picture.version();
   ++uploads_;
   return e.source;
 }
@@ -208,7 +208,7 @@ void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4
     if (color.a == 0) return;
     DrawCommand& cmd = pending_.commands.emplace_back();
     cmd.source = std::move(source);
-    cmd.pictureVersion = picture ? picture->Version() : 0;
+    cmd.pictureVersion = picture ? picture->version() : 0;
     std::copy(p, p + 4, cmd.p);
     std::copy(uv, uv + 4, cmd.uv);
     cmd.tint = PackBytes(color);

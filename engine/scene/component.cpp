@@ -5,24 +5,24 @@
 namespace eng {
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && IsAlive() && node_ && node_->activeInHierarchy();
+  return enabled_ && isAlive() && node_ && node_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  if (!node_ || !IsAlive() || !node_->activeInHierarchy()) return;
+  if (!node_ || !isAlive() || !node_->activeInHierarchy()) return;
   if (enabled) Activate();
   else Deactivate();
 }
 
 void Component::Activate() {
-  if (!IsAlive()) return;
+  if (!isAlive()) return;
   if (!awoken_) {
     awoken_ = true;
     Awake();
   }
-  if (enabled_ && !live_ && IsAlive() && node_->activeInHierarchy()) {
+  if (enabled_ && !live_ && isAlive() && node_->activeInHierarchy()) {
     live_ = true;
     OnEnable();
   }
@@ -36,7 +36,7 @@ void Component::Deactivate() {
 }
 
 void Component::RunStartIfNeeded() {
-  if (!started_ && live_ && IsAlive()) {
+  if (!started_ && live_ && isAlive()) {
     started_ = true;
     Start();
   }

@@ -18,14 +18,14 @@ Node::~Node() {
 bool Node::activeInHierarchy() const {
   for (const Node* n = this; n; n = n->parent_)
     if (!n->activeSelf_) return false;
-  return IsAlive();
+  return isAlive();
 }
 
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
-  if (parentActive && IsAlive()) PropagateActive(active);
+  if (parentActive && isAlive()) PropagateActive(active);
 }
 
 void Node::PropagateActive(bool nowActive) {
@@ -92,7 +92,7 @@ void Node::Adopt(std::unique_ptr<Node> child, int index) {
 
 void Node::SetParent(Node* newParent, bool worldPositionStays) {
   Node* target = newParent ? newParent : &scene_.root();
-  if (target == parent_ || target->IsChildOf(this) || !IsAlive()) return;
+  if (target == parent_ || target->IsChildOf(this) || !isAlive()) return;
   const bool wasActive = activeInHierarchy();
   Affine world = rect_.LocalToWorld();
   auto self = Detach();
@@ -114,7 +114,7 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
 
 Node* Node::FindChild(std::string_view name, int occurrence) const {
   for (const auto& c : children_) {
-    if (c->name_ == name && c->IsAlive()) {
+    if (c->name_ == name && c->isAlive()) {
       if (occurrence == 0) return c.get();
       --occurrence;
     }

@@ -72,7 +72,7 @@ class Node final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
     return nullptr;
   }
   template <class T>
@@ -87,7 +87,7 @@ class Node final : public Object {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) out.push_back(t);
     for (const auto& n : children_)
       if (includeInactive || n->activeSelf()) n->GetComponentsInChildren(out, includeInactive);
   }

@@ -26,9 +26,9 @@ class Object {
   virtual ~Object() { life_->alive = false; life_->object = nullptr; }
 
   // False from the moment Destroy was called on this object or an ancestor.
-  bool IsAlive() const { return life_->alive; }
+  bool isAlive() const { return life_->alive; }
 
-  const std::shared_ptr<detail::LifeToken>& LifeToken() const { return life_; }
+  const std::shared_ptr<detail::LifeToken>& lifeToken() const { return life_; }
 
  private:
   friend class Node;
@@ -46,7 +46,7 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* object)  // NOLINT: implicit on purpose, handles are taken everywhere
-      : object_(object), token_(object ? object->LifeToken() : nullptr) {}
+      : object_(object), token_(object ? object->lifeToken() : nullptr) {}
 
   T* Get() const { return token_ && token_->alive ? object_ : nullptr; }
   T* operator->() const { return Get(); }

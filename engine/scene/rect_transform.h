@@ -66,7 +66,7 @@ class RectTransform {
   Affine LocalMatrix() const;
 
   // Bumps whenever this transform changed (renderers and layout use it).
-  unsigned Version() const { return version_; }
+  unsigned version() const { return version_; }
 
  private:
   friend class Node;

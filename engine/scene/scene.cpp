@@ -64,13 +64,13 @@ Node* Scene::FindGlobal(std::string_view name) const {
 Node* Scene::FindPath(std::string_view path) const { return root_->Find(path); }
 
 void Scene::Destroy(Node* node) {
-  if (!node || !node->IsAlive() || node == root_.get()) return;
+  if (!node || !node->isAlive() || node == root_.get()) return;
   node->MarkTreeDestroyed();
   if (auto owned = node->Detach()) deadNodes_.push_back(std::move(owned));
 }
 
 void Scene::Destroy(Component* component) {
-  if (!component || !component->IsAlive()) return;
+  if (!component || !component->isAlive()) return;
   component->MarkDestroyed();
   if (auto owned = component->node().DetachComponent(component))
     deadComponents_.push_back(std::move(owned));
@@ -78,7 +78,7 @@ void Scene::Destroy(Component* component) {
 
 void Scene::ReleaseDestroyed() {
   // Hooks may destroy more objects: loop until nothing is pending.
-  while (HasPendingReleases()) {
+  while (hasPendingReleases()) {
     auto nodes = std::move(deadNodes_);
     auto comps = std::move(deadComponents_);
     deadNodes_.clear();
@@ -102,7 +102,7 @@ void Scene::BroadcastApplicationFocus(bool hasFocus) {
   std::vector<Component*> components;
   CollectActiveComponents(components);
   for (Component* c : components) {
-    if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+    if (!c->isAlive() || !c->isActiveAndEnabled()) continue;
     try {
       c->OnApplicationFocus(hasFocus);
     } catch (const std::exception& e) {

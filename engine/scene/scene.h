@@ -34,7 +34,7 @@ class Scene {
   void Destroy(Node* node);
   void Destroy(Component* component);
   void ReleaseDestroyed();
-  bool HasPendingReleases() const { return !deadNodes_.empty() || !deadComponents_.empty(); }
+  bool hasPendingReleases() const { return !deadNodes_.empty() || !deadComponents_.empty(); }
 
   // Tells every active component that the application lost or regained focus.
   void BroadcastApplicationFocus(bool hasFocus);

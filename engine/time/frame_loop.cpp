@@ -37,14 +37,14 @@ void FrameLoop::RunComponents(bool late) {
   for (Component* c : active_) {
     // Earlier components may have destroyed or disabled this one meanwhile;
     // its memory lives until the end of the frame, so the check is safe.
-    if (!c->IsAlive() || !c->isActiveAndEnabled()) continue;
+    if (!c->isAlive() || !c->isActiveAndEnabled()) continue;
     // An error in one component abandons its call only; the frame goes on.
     try {
       if (late) {
         c->LateUpdate();
       } else {
         c->RunStartIfNeeded();
-        if (c->IsAlive() && c->isActiveAndEnabled()) c->Update();
+        if (c->isAlive() && c->isActiveAndEnabled()) c->Update();
       }
     } catch (const std::exception& e) {
       LogError(std::string(late ? "LateUpdate" : "Update") + " of " + c->node().Path() + ": " + e.what());

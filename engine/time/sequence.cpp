@@ -113,7 +113,7 @@ bool SequenceScheduler::HostUsable(const SequenceEntry& e) const {
 }
 
 SequenceHandle SequenceScheduler::Start(Component& host, Sequence::CoroutineHandle coroutine) {
-  if (!host.IsAlive() || !host.node().activeInHierarchy()) {
+  if (!host.isAlive() || !host.node().activeInHierarchy()) {
     LogWarning("a sequence could not start: its host " + host.node().Path() + " is inactive or destroyed");
     coroutine.destroy();
     return {};

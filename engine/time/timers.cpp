@@ -9,7 +9,7 @@
 namespace eng {
 
 void Invoke(Component& host, std::string name, float delay, std::function<void()> fn) {
-  if (!host.IsAlive() || !fn) return;
+  if (!host.isAlive() || !fn) return;
   detail::TimerQueue::Get().Add(host, std::move(name), Time::timeAsDouble() + std::max(0.0f, delay), std::move(fn));
 }
 

@@ -13,7 +13,7 @@ void ForEachGroup(const Node& node, F&& visit) {
     bool stop = false;
     for (const auto& c : n->components()) {
       auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !g->IsAlive() || !g->enabled()) continue;
+      if (!g || !g->isAlive() || !g->enabled()) continue;
       if (!visit(*g)) return;
       stop = stop || g->ignoreParentGroups;
     }

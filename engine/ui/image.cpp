@@ -6,16 +6,16 @@
 namespace eng {
 
 void Image::SetNativeSize() {
-  if (!sprite || !sprite->Valid()) return;
-  node().rect().SetSize({static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height())});
+  if (!sprite || !sprite->valid()) return;
+  node().rect().SetSize({static_cast<float>(sprite->width()), static_cast<float>(sprite->height())});
 }
 
 Rect Image::DrawRect() const {
   const Rect r = node().rect().rect();
-  if (type != Type::Simple || !preserveAspect || !sprite || !sprite->Valid() || sprite->Height() == 0 ||
+  if (type != Type::Simple || !preserveAspect || !sprite || !sprite->valid() || sprite->height() == 0 ||
       r.height <= 0)
     return r;
-  const float pictureAspect = static_cast<float>(sprite->Width()) / static_cast<float>(sprite->Height());
+  const float pictureAspect = static_cast<float>(sprite->width()) / static_cast<float>(sprite->height());
   const float rectAspect = r.width / r.height;
   Rect out = r;
   if (pictureAspect > rectAspect) {

@@ -150,7 +150,7 @@ bool InputField::OnTextKey(std::string_view key) {
       caret_ = CountCodePoints(text_);
       Refresh();
       onValueChanged.Invoke(*this, text_);
-      if (!IsAlive()) return true;
+      if (!isAlive()) return true;
     }
     EndEdit();
     return true;

@@ -54,7 +54,7 @@ bool SetChildAlongTopLeft(Node& child, float x, float y, float w, float h) {
 void LayoutGroup::LayoutChildren(std::vector<Node*>& out) const {
   out.clear();
   for (const auto& c : node().children()) {
-    if (!c->IsAlive() || !c->activeSelf()) continue;
+    if (!c->isAlive() || !c->activeSelf()) continue;
     if (const auto* e = c->GetComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) continue;
     out.push_back(c.get());
   }

@@ -42,9 +42,9 @@ uint64_t Signature(const Node& node) {
   for (const auto& c : node.children()) {
     const Node* k = c.get();
     h.Add(k);
-    h.Add(k->IsAlive());
+    h.Add(k->isAlive());
     h.Add(k->activeSelf());
-    h.Add(k->rect().Version());
+    h.Add(k->rect().version());
     AddTextInputs(h, *k);
     if (const auto* g = k->GetComponent<LayoutGroup>()) h.Add(g->lastSignature);
   }
@@ -61,7 +61,7 @@ struct FitterState {
 };
 
 int Visit(Node& node, bool& changed) {
-  if (!node.IsAlive() || !node.activeSelf()) return 0;
+  if (!node.isAlive() || !node.activeSelf()) return 0;
   int count = 0;
   for (const auto& c : node.children()) count += Visit(*c, changed);
   auto* group = node.GetComponent<LayoutGroup>();

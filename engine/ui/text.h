@@ -50,13 +50,13 @@ class Text : public Graphic {
   int characterCount() const;
 
   // The rasterized text for `pixelsPerUnit` screen pixels per layout unit,
-  // covering RenderedRect(); made again only when the text, font, size, style,
+  // covering renderedRect(); made again only when the text, font, size, style,
   // alignment, wrapping, spacing, reveal, rect size or pixel scale changed
   // (not the colour). Null for an empty text or when no font is available.
   const Picture* Rendered(float pixelsPerUnit);
   // Local rect the picture covers: the node's rect, grown where the text
   // overflows it.
-  Rect RenderedRect() const { return renderedRect_; }
+  Rect renderedRect() const { return renderedRect_; }
   // How many times the text was rasterized (benchmarks check the caching).
   uint64_t rasterizeCount() const { return rasterizeCount_; }
 

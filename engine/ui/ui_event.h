@@ -35,7 +35,7 @@ class UiEvent {
   // Runs the listeners on behalf of `owner` (the widget the event belongs to).
   void Invoke(const Object& owner, Args... args) {
     if (entries_.empty()) return;
-    const std::shared_ptr<detail::LifeToken> life = owner.LifeToken();
+    const std::shared_ptr<detail::LifeToken> life = owner.lifeToken();
     const std::vector<Entry> snapshot = entries_;
     for (const Entry& e : snapshot) {
       if (!life->alive) return;

@@ -88,8 +88,8 @@ void RegisterUiComponents() {
     bool nativeSize = false;
     f.Bool("setNativeSize", nativeSize);
     // Not attached yet: size the node the image will sit on.
-    if (nativeSize && c.sprite && c.sprite->Valid())
-      f.node().rect().SetSize({static_cast<float>(c.sprite->Width()), static_cast<float>(c.sprite->Height())});
+    if (nativeSize && c.sprite && c.sprite->valid())
+      f.node().rect().SetSize({static_cast<float>(c.sprite->width()), static_cast<float>(c.sprite->height())});
   });
 
   ComponentRegistry::Register<Text>("Text", [](Text& c, FieldReader& f) {

@@ -53,7 +53,7 @@ void CommonObject::SetBGSwitch(bool on) {
 
 void CommonObject::SetPausedForAd(bool paused) {
   if (paused && music.IsPlaying()) music.Pause();
-  else if (!paused && music.IsPaused()) music.Resume();
+  else if (!paused && music.isPaused()) music.Resume();
 }
 
 void CommonObject::InsClickPtc(eng::Node& parent) {

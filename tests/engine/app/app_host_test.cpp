@@ -70,8 +70,8 @@ TEST_F(AppHostTest, HeadlessTargetIsTheScreen) {
   EXPECT_EQ(Screen::height, 200);
   auto shot = host_->Capture();
   ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->Width(), 400);
-  EXPECT_EQ(shot->Height(), 200);
+  EXPECT_EQ(shot->width(), 400);
+  EXPECT_EQ(shot->height(), 200);
 }
 
 TEST_F(AppHostTest, MousePressesArriveInScreenPixelsWithYUp) {
@@ -145,8 +145,8 @@ TEST_F(AppHostTest, ResizingTheHeadlessTargetResizesTheScreen) {
   EXPECT_EQ(Screen::height, 120);
   host_->Tick();
   auto shot = host_->Capture();
-  EXPECT_EQ(shot->Width(), 300);
-  EXPECT_EQ(shot->Height(), 120);
+  EXPECT_EQ(shot->width(), 300);
+  EXPECT_EQ(shot->height(), 120);
   // The full-screen pad follows the canvas: a press in the new corner reaches it.
   canvas_->FindChild("Pad")->rect().SetSizeDelta({300, 120});
   SdlEvents::Handle(*host_, MouseButton(SDL_MOUSEBUTTONDOWN, 295, 5));

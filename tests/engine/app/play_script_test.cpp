@@ -206,8 +206,8 @@ TEST_F(PlayScriptTest, ScreenshotWritesAnOpaquePngOfTheScreen) {
   EXPECT_EQ(static_cast<unsigned char>(png[25]), 2);  // RGB, no alpha
   auto picture = Picture::FromPngBytes(png, "shot");
   ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->Width(), 400);
-  EXPECT_EQ(picture->Height(), 200);
+  EXPECT_EQ(picture->width(), 400);
+  EXPECT_EQ(picture->height(), 200);
   // The blue popup is at screen x 110..290; the picture's rows run top-down.
   const auto* px = reinterpret_cast<const uint8_t*>(picture->pixels().Row(100) + 300);
   EXPECT_EQ(px[2], 255);

@@ -114,8 +114,8 @@ inline Rgba PixelAt(const Picture& p, int x, int y) {
 // Every pixel of the picture, row-major, top row first.
 inline std::vector<Rgba> PixelsOf(const Picture& p) {
   std::vector<Rgba> out;
-  for (int y = 0; y < p.Height(); ++y) {
-    for (int x = 0; x < p.Width(); ++x) out.push_back(PixelAt(p, x, y));
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) out.push_back(PixelAt(p, x, y));
   }
   return out;
 }

@@ -63,15 +63,15 @@ TEST_P(AudioTest, PlayStopAndLoopKeepTheirStateWithOrWithoutDevice) {
   Audio::Init();
   AudioSource music;
   ASSERT_TRUE(music.Load("Audio/bgm"));
-  EXPECT_EQ(music.Clip(), "Audio/bgm");
+  EXPECT_EQ(music.clip(), "Audio/bgm");
   EXPECT_FALSE(music.IsPlaying());
   music.SetLoop(true);
-  EXPECT_TRUE(music.Loop());
+  EXPECT_TRUE(music.loop());
   music.Play();
   EXPECT_TRUE(music.IsPlaying());
   music.Pause();
   EXPECT_FALSE(music.IsPlaying());
-  EXPECT_TRUE(music.IsPaused());
+  EXPECT_TRUE(music.isPaused());
   music.Resume();
   EXPECT_TRUE(music.IsPlaying());
   music.Stop();
@@ -101,7 +101,7 @@ TEST_P(AudioTest, MissingOrUnsafeClipsDoNotLoadAndDoNotPlay) {
   AudioSource s;
   for (const char* path : {"Audio/none", "../Audio/bgm", "", "Audio/bgm.wav"}) {
     EXPECT_FALSE(s.Load(path)) << path;
-    EXPECT_EQ(s.Clip(), "") << path;
+    EXPECT_EQ(s.clip(), "") << path;
   }
   s.Play();
   EXPECT_FALSE(s.IsPlaying());

@@ -39,7 +39,7 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
     ASSERT_TRUE(archive) << "compress " << compress;
     auto pic = archive->Get("1203");
     ASSERT_TRUE(pic);
-    EXPECT_EQ(pic->Name(), "1203");
+    EXPECT_EQ(pic->name(), "1203");
 
     // Against the pixels the file was made of, and against SDL_image reading the file.
     EXPECT_TRUE(PixelsOf(*pic) == PatternPixels(9, 5));
@@ -48,8 +48,8 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
     SDL_Surface* ref = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
     ASSERT_NE(ref, nullptr);
-    ASSERT_EQ(ref->w, pic->Width());
-    ASSERT_EQ(ref->h, pic->Height());
+    ASSERT_EQ(ref->w, pic->width());
+    ASSERT_EQ(ref->h, pic->height());
     for (int y = 0; y < ref->h; ++y) {
       EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(ref->pixels) + y * ref->pitch,
                             pic->pixels().Row(y),
@@ -70,7 +70,7 @@ TEST_F(PictureArchiveTest, GetReturnsTheSameObjectAndNoneForAbsentNames) {
   ASSERT_TRUE(b);
   EXPECT_EQ(archive->Get("1203"), a);
   EXPECT_NE(a, b);
-  EXPECT_EQ(b->Width(), 2);
+  EXPECT_EQ(b->width(), 2);
   EXPECT_TRUE(archive->Contains("1204"));
   for (const char* absent : {"1205", "", "1203.png", "1203 ", "manifest"}) {
     EXPECT_FALSE(archive->Get(absent)) << absent;
@@ -182,14 +182,14 @@ TEST_F(PictureArchiveTest, CloseWithoutUnloadKeepsHeldPicturesValid) {
   std::weak_ptr<Picture> dropped = archive->Get("1204");
   ASSERT_TRUE(held);
   archive->Close(false);
-  EXPECT_FALSE(archive->IsOpen());
-  EXPECT_TRUE(held->Valid());
-  EXPECT_EQ(held->Width(), 6);
+  EXPECT_FALSE(archive->isOpen());
+  EXPECT_TRUE(held->valid());
+  EXPECT_EQ(held->width(), 6);
   EXPECT_TRUE(PixelsOf(*held) == PatternPixels(6, 4));
   EXPECT_TRUE(dropped.expired());  // the archive no longer keeps what nobody holds
   EXPECT_FALSE(archive->Get("1203"));
   archive.reset();
-  EXPECT_TRUE(held->Valid());  // outlives the archive object too
+  EXPECT_TRUE(held->valid());  // outlives the archive object too
 }
 
 TEST_F(PictureArchiveTest, CloseWithUnloadAllReleasesHeldPictures) {
@@ -197,11 +197,11 @@ TEST_F(PictureArchiveTest, CloseWithUnloadAllReleasesHeldPictures) {
   ASSERT_TRUE(archive);
   auto held = archive->Get("1203");
   ASSERT_TRUE(held);
-  const uint64_t version = held->Version();
+  const uint64_t version = held->version();
   archive->Close(true);
-  EXPECT_FALSE(held->Valid());
-  EXPECT_EQ(held->Width(), 0);
-  EXPECT_GT(held->Version(), version);
+  EXPECT_FALSE(held->valid());
+  EXPECT_EQ(held->width(), 0);
+  EXPECT_GT(held->version(), version);
   EXPECT_FALSE(archive->Get("1203"));
   archive->Close(true);  // closing twice is harmless
 
@@ -211,7 +211,7 @@ TEST_F(PictureArchiveTest, CloseWithUnloadAllReleasesHeldPictures) {
   auto fresh = again->Get("1203");
   ASSERT_TRUE(fresh);
   EXPECT_NE(fresh, held);
-  EXPECT_TRUE(fresh->Valid());
+  EXPECT_TRUE(fresh->valid());
 }
 
 TEST_F(PictureArchiveTest, ArchiveDoesNotDependOnItsFileAfterOpening) {

@@ -62,10 +62,10 @@ TEST(PictureTest, DecodesPngPixelsExactlyInRgbaOrder) {
   const auto px = PatternPixels(w, h);
   auto pic = Picture::FromPngBytes(EncodePng(w, h, px), "pattern");
   ASSERT_TRUE(pic);
-  EXPECT_EQ(pic->Name(), "pattern");
-  EXPECT_EQ(pic->Width(), w);
-  EXPECT_EQ(pic->Height(), h);
-  EXPECT_TRUE(pic->Valid());
+  EXPECT_EQ(pic->name(), "pattern");
+  EXPECT_EQ(pic->width(), w);
+  EXPECT_EQ(pic->height(), h);
+  EXPECT_TRUE(pic->valid());
   ASSERT_EQ(pic->pixels().width, w);
   ASSERT_EQ(pic->pixels().pixels.size(), size_t(w * h));
   // Straight alpha: colour channels of translucent pixels are kept as written.
@@ -281,26 +281,26 @@ TEST(PictureTest, ReleaseFreesPixelsAndInvalidatesCaches) {
   auto pic = Picture::FromPngBytes(EncodePng(3, 2, PatternPixels(3, 2)), "p");
   ASSERT_TRUE(pic);
   pic->rendererCache = std::make_shared<int>(1);
-  const uint64_t before = pic->Version();
+  const uint64_t before = pic->version();
   pic->Release();
-  EXPECT_FALSE(pic->Valid());
+  EXPECT_FALSE(pic->valid());
   EXPECT_TRUE(pic->pixels().empty());
-  EXPECT_EQ(pic->Width(), 0);
-  EXPECT_EQ(pic->Height(), 0);
+  EXPECT_EQ(pic->width(), 0);
+  EXPECT_EQ(pic->height(), 0);
   EXPECT_EQ(pic->rendererCache, nullptr);
-  EXPECT_GT(pic->Version(), before);
-  EXPECT_EQ(pic->Name(), "p");
-  const uint64_t released = pic->Version();
+  EXPECT_GT(pic->version(), before);
+  EXPECT_EQ(pic->name(), "p");
+  const uint64_t released = pic->version();
   pic->Release();  // twice is harmless
-  EXPECT_EQ(pic->Version(), released);
+  EXPECT_EQ(pic->version(), released);
 }
 
 TEST(PictureTest, MarkPixelsChangedBumpsVersion) {
   auto pic = Picture::FromPixels(1, 1, {0xFFFFFFFFu}, "w");
   ASSERT_TRUE(pic);
-  const uint64_t v = pic->Version();
+  const uint64_t v = pic->version();
   pic->MarkPixelsChanged();
-  EXPECT_GT(pic->Version(), v);
+  EXPECT_GT(pic->version(), v);
 }
 
 }  // namespace

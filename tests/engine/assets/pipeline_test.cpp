@@ -80,8 +80,8 @@ TEST_F(PipelineTest, RendersSourcesIntoArchivesThatReadBackExactly) {
   ASSERT_TRUE(item);
   auto pic = item->Get("1203");
   ASSERT_TRUE(pic);
-  ASSERT_EQ(pic->Width(), 8);  // the SVG's own size, no scaling
-  ASSERT_EQ(pic->Height(), 4);
+  ASSERT_EQ(pic->width(), 8);  // the SVG's own size, no scaling
+  ASSERT_EQ(pic->height(), 4);
   EXPECT_TRUE(PixelAt(*pic, 1, 1) == (Rgba{255, 0, 0, 255}));
   const Rgba half = PixelAt(*pic, 6, 2);
   EXPECT_EQ(half.r, 0);
@@ -113,7 +113,7 @@ TEST_F(PipelineTest, RendersSourcesIntoArchivesThatReadBackExactly) {
   Resources::SetContentRoot(out_);
   auto bg = Resources::LoadPicture("Sprite/Bg");
   ASSERT_TRUE(bg);
-  EXPECT_EQ(bg->Width(), 3);
+  EXPECT_EQ(bg->width(), 3);
   EXPECT_EQ(bg->border.left, 1);
   EXPECT_FALSE(fs::exists(out_ / "Resources/Sprite/notes.txt"));
 }
@@ -152,7 +152,7 @@ TEST_F(PipelineTest, ChangedAndRemovedSourcesUpdateOnlyTheirOutputs) {
   ASSERT_TRUE(hair);
   auto b = hair->Get("b");
   ASSERT_TRUE(b);
-  EXPECT_EQ(b->Width(), 8);
+  EXPECT_EQ(b->width(), 8);
 
   fs::remove(art_ / "resources/Sprite/Bg.json");
   ASSERT_EQ(Run().status, 0);

@@ -67,7 +67,7 @@ TEST_F(ResourcesTest, LoadPictureDecodesAndCachesWeakly) {
   WriteFile(Res("Sprite/star.png"), EncodePng(4, 4, PatternPixels(4, 4)));
   auto a = Resources::LoadPicture("Sprite/star");
   ASSERT_TRUE(a);
-  EXPECT_EQ(a->Name(), "star");
+  EXPECT_EQ(a->name(), "star");
   EXPECT_TRUE(test::PixelsOf(*a) == PatternPixels(4, 4));
   EXPECT_EQ(Resources::LoadPicture("Sprite/star"), a);  // same object while held
 
@@ -76,7 +76,7 @@ TEST_F(ResourcesTest, LoadPictureDecodesAndCachesWeakly) {
   EXPECT_TRUE(weak.expired());  // the cache does not keep it alive
   auto b = Resources::LoadPicture("Sprite/star");
   ASSERT_TRUE(b);
-  EXPECT_TRUE(b->Valid());
+  EXPECT_TRUE(b->valid());
 
   EXPECT_EQ(Resources::LoadPicture("Sprite/none"), nullptr);
   WriteFile(Res("Sprite/broken.png"), "not a png");
@@ -91,8 +91,8 @@ TEST_F(ResourcesTest, ReleasedPictureIsLoadedAgain) {
   auto b = Resources::LoadPicture("Num/1");
   ASSERT_TRUE(b);
   EXPECT_NE(a, b);
-  EXPECT_TRUE(b->Valid());
-  EXPECT_EQ(b->Height(), 3);
+  EXPECT_TRUE(b->valid());
+  EXPECT_EQ(b->height(), 3);
 }
 
 TEST_F(ResourcesTest, LoadPictureAppliesItsSidecar) {

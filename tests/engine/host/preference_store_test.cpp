@@ -34,7 +34,7 @@ TEST(PreferenceStore, TypedValuesSurviveReopening) {
   const std::string awkward = "tab\there\nline\\back\\slash\r\\t not an escape, 中文 ✓";
   {
     PreferenceStore store(file);
-    EXPECT_EQ(store.Size(), 0u);
+    EXPECT_EQ(store.size(), 0u);
     store.SetInt("min", std::numeric_limits<std::int32_t>::min());
     store.SetInt("max", std::numeric_limits<std::int32_t>::max());
     store.SetFloat("tenth", 0.1f);
@@ -48,7 +48,7 @@ TEST(PreferenceStore, TypedValuesSurviveReopening) {
     ASSERT_TRUE(store.Flush());
   }
   PreferenceStore store(file);
-  EXPECT_EQ(store.Size(), 10u);
+  EXPECT_EQ(store.size(), 10u);
   EXPECT_EQ(store.GetInt("min"), std::numeric_limits<std::int32_t>::min());
   EXPECT_EQ(store.GetInt("max"), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(store.GetFloat("tenth"), 0.1f);
@@ -60,7 +60,7 @@ TEST(PreferenceStore, TypedValuesSurviveReopening) {
   EXPECT_EQ(store.GetString("awkward"), awkward);
   EXPECT_EQ(store.GetString(awkward), "key with every escape");
   EXPECT_EQ(store.GetInt(""), 7);
-  EXPECT_FALSE(store.IsDirty());
+  EXPECT_FALSE(store.isDirty());
   EXPECT_EQ(CountFilesStartingWith(dir.path(), "prefs.txt.broken"), 0);
 }
 
@@ -87,24 +87,24 @@ TEST(PreferenceStore, ChangesReachTheDiskOnlyWhenFlushed) {
   TempDir dir;
   const auto file = dir / "prefs.txt";
   PreferenceStore store(file);
-  EXPECT_FALSE(store.IsDirty());
+  EXPECT_FALSE(store.isDirty());
   EXPECT_TRUE(store.FlushIfDirty());
   EXPECT_FALSE(std::filesystem::exists(file)) << "a clean store writes nothing";
 
   store.SetInt("a", 1);
-  EXPECT_TRUE(store.IsDirty());
+  EXPECT_TRUE(store.isDirty());
   EXPECT_FALSE(PreferenceStore(file).Has("a"));
   EXPECT_TRUE(store.FlushIfDirty());
-  EXPECT_FALSE(store.IsDirty());
+  EXPECT_FALSE(store.isDirty());
   EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
 
   // Setting the value it already holds is no change.
   store.SetInt("a", 1);
-  EXPECT_FALSE(store.IsDirty());
+  EXPECT_FALSE(store.isDirty());
   store.SetFloat("f", 0.0f);
   store.Flush();
   store.SetFloat("f", -0.0f);
-  EXPECT_TRUE(store.IsDirty()) << "-0 differs from 0 by its bits";
+  EXPECT_TRUE(store.isDirty()) << "-0 differs from 0 by its bits";
   store.Flush();
 
   for (auto change : {+[](PreferenceStore& s) { s.Delete("a"); },
@@ -112,14 +112,14 @@ TEST(PreferenceStore, ChangesReachTheDiskOnlyWhenFlushed) {
     store.SetInt("a", 2);
     store.Flush();
     change(store);
-    EXPECT_TRUE(store.IsDirty());
+    EXPECT_TRUE(store.isDirty());
     store.Flush();
     EXPECT_FALSE(PreferenceStore(file).Has("a"));
   }
   // Removing what is not there is no change.
   store.Delete("a");
   store.DeleteAll();
-  EXPECT_FALSE(store.IsDirty());
+  EXPECT_FALSE(store.isDirty());
 }
 
 TEST(PreferenceStore, FailedFlushKeepsTheChangesAndTheOldFile) {
@@ -135,7 +135,7 @@ TEST(PreferenceStore, FailedFlushKeepsTheChangesAndTheOldFile) {
   EXPECT_NE(log.find("cannot save preferences"), std::string::npos) << log;
   EXPECT_EQ(log.find("cannot save preferences"), log.rfind("cannot save preferences"))
       << "a lasting failure is logged once, not every frame";
-  EXPECT_TRUE(blocked.IsDirty());
+  EXPECT_TRUE(blocked.isDirty());
   EXPECT_EQ(ReadFile(dir / "blocker"), "not a directory");
 }
 
@@ -192,14 +192,14 @@ TEST(PreferenceStore, DamagedFileIsReadAsFarAsValidAndKeptAside) {
     EXPECT_NE(log.find("damaged"), std::string::npos) << log;
     EXPECT_NE(log.find("prefs.txt.broken-1"), std::string::npos) << log;
 
-    EXPECT_EQ(store.Size(), c.kept.size());
+    EXPECT_EQ(store.size(), c.kept.size());
     for (const auto& [key, value] : c.kept) EXPECT_EQ(store.GetInt(key), value) << key;
     // Nothing is silently destroyed: the damaged bytes are kept as they were.
     EXPECT_EQ(ReadFile(dir / "prefs.txt.broken-1"), c.text);
     // A sound file holding what was read is back in place, so reopening finds no damage.
     EXPECT_EQ(ReadFile(file), store.Serialize());
     PreferenceStore again(file);
-    EXPECT_EQ(again.Size(), c.kept.size());
+    EXPECT_EQ(again.size(), c.kept.size());
     EXPECT_EQ(CountFilesStartingWith(dir.path(), "prefs.txt.broken"), 1);
   }
 }
@@ -225,7 +225,7 @@ TEST(PreferenceStore, SharedStoreCanBeReplacedAndFlushesTheOldOne) {
   ASSERT_TRUE(PreferenceStore::HasShared());
   PreferenceStore::Shared().SetInt("a", 1);
   PreferenceStore::FlushSharedIfDirty();
-  EXPECT_FALSE(PreferenceStore::Shared().IsDirty());
+  EXPECT_FALSE(PreferenceStore::Shared().isDirty());
   PreferenceStore::Shared().SetInt("a", 2);
   PreferenceStore::SetShared(std::make_unique<PreferenceStore>(dir / "two.txt"));
   EXPECT_EQ(PreferenceStore(dir / "one.txt").GetInt("a"), 2);
@@ -290,7 +290,7 @@ TEST(PreferenceStoreCrash, KillAtAnyMomentLeavesOneConsistentIteration) {
     ASSERT_EQ(store.GetString(keys.back()), "iteration\t" + std::to_string(value));
     ASSERT_GE(value, lastSeen) << "an older iteration came back in round " << round;
     lastSeen = value;
-    ASSERT_EQ(store.Size(), keys.size());
+    ASSERT_EQ(store.size(), keys.size());
   }
 }
 

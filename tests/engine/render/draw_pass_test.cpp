@@ -275,8 +275,8 @@ class DrawPassTextTest : public DrawPassTest {
   }
   static int Lit(const Picture& p) {
     int n = 0;
-    for (int y = 0; y < p.Height(); ++y)
-      for (int x = 0; x < p.Width(); ++x) n += At(p, x, y).r > 128 || At(p, x, y).g > 128;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) n += At(p, x, y).r > 128 || At(p, x, y).g > 128;
     return n;
   }
 };

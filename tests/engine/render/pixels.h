@@ -48,8 +48,8 @@ inline bool Near(Rgba a, Rgba b, int tolerance = 3) {
 // How many pixels of the picture are (nearly) this colour.
 inline int Count(const Picture& p, Rgba c, int tolerance = 3) {
   int n = 0;
-  for (int y = 0; y < p.Height(); ++y)
-    for (int x = 0; x < p.Width(); ++x) n += Near(At(p, x, y), c, tolerance);
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x) n += Near(At(p, x, y), c, tolerance);
   return n;
 }
 

@@ -32,8 +32,8 @@ TEST(PngEncoder, RgbaKeepsAlphaAndPixels) {
   EXPECT_EQ(ColourType(*png), 6);
   auto back = Decode(*png);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->Width(), 2);
-  EXPECT_EQ(back->Height(), 3);
+  EXPECT_EQ(back->width(), 2);
+  EXPECT_EQ(back->height(), 3);
   EXPECT_EQ(test::At(*back, 0, 2), (test::Rgba{255, 0, 0, 128}));
   EXPECT_EQ(test::At(*back, 1, 0), test::kGreen);
 }

@@ -32,8 +32,8 @@ TEST(Renderer, OffscreenTargetOfAnySizeClearsAndReadsBack) {
     r->Clear({0, 0, 1, 1});
     auto shot = r->ReadPixels();
     ASSERT_TRUE(shot);
-    EXPECT_EQ(shot->Width(), w);
-    EXPECT_EQ(shot->Height(), h);
+    EXPECT_EQ(shot->width(), w);
+    EXPECT_EQ(shot->height(), h);
     EXPECT_EQ(Count(*shot, kBlue), w * h);
   }
   EXPECT_FALSE(Renderer::Offscreen(0, 10));

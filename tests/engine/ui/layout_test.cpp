@@ -50,9 +50,9 @@ TEST_F(LayoutTest, ColumnPacksOnlyActiveChildrenAndRepacksWhenOneIsHidden) {
 TEST_F(LayoutTest, NothingIsLaidOutAgainWhileNothingChanged) {
   Column(3);
   EXPECT_GT(LayoutRebuilder::RebuildAll(scene), 0);
-  const unsigned v = list->child(2)->rect().Version();
+  const unsigned v = list->child(2)->rect().version();
   EXPECT_EQ(LayoutRebuilder::RebuildAll(scene), 0);
-  EXPECT_EQ(list->child(2)->rect().Version(), v);
+  EXPECT_EQ(list->child(2)->rect().version(), v);
 }
 
 TEST_F(LayoutTest, ChildAlignmentAndCrossAxisPlacement) {

@@ -21,8 +21,8 @@ class TextTest : public UiFixture {
   }
   static int Opaque(const Picture& p) {
     int n = 0;
-    for (int y = 0; y < p.Height(); ++y)
-      for (int x = 0; x < p.Width(); ++x) n += Px(p, x, y)[3] > 0;
+    for (int y = 0; y < p.height(); ++y)
+      for (int x = 0; x < p.width(); ++x) n += Px(p, x, y)[3] > 0;
     return n;
   }
 };
@@ -31,8 +31,8 @@ TEST_F(TextTest, RasterizesOnlyWhenWhatItShowsChanges) {
   Text* t = MakeText("Hello 你好");
   const Picture* p = t->Rendered(1.0f);
   ASSERT_NE(p, nullptr) << "no font found for " << t->fontName;
-  EXPECT_EQ(p->Width(), 600);
-  EXPECT_EQ(p->Height(), 100);
+  EXPECT_EQ(p->width(), 600);
+  EXPECT_EQ(p->height(), 100);
   EXPECT_GT(Opaque(*p), 100);
   EXPECT_EQ(t->rasterizeCount(), 1u);
 
@@ -48,7 +48,7 @@ TEST_F(TextTest, RasterizesOnlyWhenWhatItShowsChanges) {
   EXPECT_EQ(t->rasterizeCount(), 3u);
   const Picture* big = t->Rendered(2.0f);  // a bigger window: crisp at the new pixel size
   EXPECT_EQ(t->rasterizeCount(), 4u);
-  EXPECT_EQ(big->Width(), 1000);
+  EXPECT_EQ(big->width(), 1000);
 
   t->text.clear();
   EXPECT_EQ(t->Rendered(2.0f), nullptr);
@@ -61,8 +61,8 @@ TEST_F(TextTest, RichColoursAreInThePixelsAndGlyphsAreWhite) {
   ASSERT_NE(p, nullptr);
   const float split = t->preferredWidth() / 2;
   int red = 0, white = 0, wrong = 0;
-  for (int y = 0; y < p->Height(); ++y)
-    for (int x = 0; x < p->Width(); ++x) {
+  for (int y = 0; y < p->height(); ++y)
+    for (int x = 0; x < p->width(); ++x) {
       const uint8_t* c = Px(*p, x, y);
       if (c[3] < 200) continue;
       const bool isRed = c[0] > 200 && c[1] < 60 && c[2] < 60;
@@ -80,23 +80,23 @@ TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
   EXPECT_EQ(t->characterCount(), 6);
   const Picture* full = t->Rendered(1.0f);  // valid until the next Rendered call
   ASSERT_NE(full, nullptr);
-  const int fullWidth = full->Width(), fullPitch = full->Width() * 4;
+  const int fullWidth = full->width(), fullPitch = full->width() * 4;
   std::vector<uint8_t> fullPixels(reinterpret_cast<const uint8_t*>(full->pixels().Row(0)),
-                                  reinterpret_cast<const uint8_t*>(full->pixels().Row(0)) + fullPitch * full->Height());
+                                  reinterpret_cast<const uint8_t*>(full->pixels().Row(0)) + fullPitch * full->height());
   const int fullCount = Opaque(*full);
   int previous = 0;
   for (int shown = 1; shown <= 6; ++shown) {
     t->visibleCharacters = shown;
     const Picture* p = t->Rendered(1.0f);
     ASSERT_NE(p, nullptr);
-    ASSERT_EQ(p->Width(), fullWidth);
+    ASSERT_EQ(p->width(), fullWidth);
     const int count = Opaque(*p);
     EXPECT_GT(count, previous) << shown;
     previous = count;
     // Every shown pixel is where the full text has it, in the same colour:
     // the layout does not move and no tag text appears.
-    for (int y = 0; y < p->Height(); ++y)
-      for (int x = 0; x < p->Width(); ++x) {
+    for (int y = 0; y < p->height(); ++y)
+      for (int x = 0; x < p->width(); ++x) {
         const uint8_t* c = Px(*p, x, y);
         if (c[3] == 0) continue;
         const uint8_t* f = fullPixels.data() + y * fullPitch + x * 4;
@@ -136,8 +136,8 @@ TEST_F(TextTest, PreferredSizesAndWrapping) {
   latin->alignment = TextAnchor::MiddleCenter;
   const Picture* p = latin->Rendered(1.0f);
   ASSERT_NE(p, nullptr);
-  EXPECT_GT(p->Width(), 200);
-  const Rect r = latin->RenderedRect();
+  EXPECT_GT(p->width(), 200);
+  const Rect r = latin->renderedRect();
   EXPECT_NEAR(r.x + r.width / 2, 0, 1);
 }
 
@@ -151,7 +151,7 @@ TEST_F(TextTest, TruncatedLinesThatDoNotFitAreLeftOut) {
   const int cut = Opaque(*two);
   t->verticalOverflow = VerticalWrapMode::Overflow;
   const Picture* all = t->Rendered(1.0f);
-  EXPECT_GT(all->Height(), 120);
+  EXPECT_GT(all->height(), 120);
   EXPECT_GT(Opaque(*all), cut);
 }
 

@@ -62,14 +62,14 @@ TEST_F(ShippedCatalogue, EveryDressRowHasItsPicturesOnOneCanvas) {
   CommonData& data = CommonData::Instance();
   const int hand = data.GlobalInt("handSmall");
   auto body = Item(std::to_string(data.GlobalInt("DefaultBodyID")));
-  ASSERT_TRUE(body && body->Valid());
-  const int w = body->Width(), h = body->Height();
+  ASSERT_TRUE(body && body->valid());
+  const int w = body->width(), h = body->height();
   for (const auto& [id, row] : data.DressTableData) {
     const auto category = static_cast<int>(row.BigEquipTypeID);
     const PathJsonObject& path = data.DressPath.at(category);
     const std::string name = std::to_string(id);
     auto thumb = Thumb(path.picName, name);
-    EXPECT_TRUE(thumb && thumb->Valid()) << "thumbnail " << name << " in " << path.picName;
+    EXPECT_TRUE(thumb && thumb->valid()) << "thumbnail " << name << " in " << path.picName;
     if (id == path.DeleteID && row.BigEquipTypeID != BigEquipType::Body) continue;  // never worn
     std::vector<std::string> layers{name};
     for (int k = 1; k < row.num_frames; ++k) layers.push_back(name + "_" + std::to_string(k));
@@ -78,9 +78,9 @@ TEST_F(ShippedCatalogue, EveryDressRowHasItsPicturesOnOneCanvas) {
     if (row.SmallEquipType == hand) layers.push_back(name + "line");
     for (const std::string& layer : layers) {
       auto pic = Item(layer);
-      ASSERT_TRUE(pic && pic->Valid()) << "picture " << layer;
-      EXPECT_EQ(pic->Width(), w) << layer;
-      EXPECT_EQ(pic->Height(), h) << layer;
+      ASSERT_TRUE(pic && pic->valid()) << "picture " << layer;
+      EXPECT_EQ(pic->width(), w) << layer;
+      EXPECT_EQ(pic->height(), h) << layer;
     }
   }
 }
@@ -106,8 +106,8 @@ TEST_F(ShippedCatalogue, TabsFramesRoomBookAndLoadingPictures) {
   }
   auto bg = Item(std::to_string(data.GlobalInt("DefaultBGID")));
   ASSERT_TRUE(bg);
-  EXPECT_EQ(bg->Width(), 1920);
-  EXPECT_EQ(bg->Height(), 1080);
+  EXPECT_EQ(bg->width(), 1920);
+  EXPECT_EQ(bg->height(), 1080);
 
   for (const auto& [id, book] : data.BookTable) {
     if (book.isSuit == SuitType::Suit) {

@@ -222,7 +222,7 @@ TEST_F(GameDataTest, EventFlagsReadTrueWithoutWritingAndCountersStoreZero) {
     EXPECT_EQ(Store().GetInt(f.key), 0);
     EXPECT_FALSE((events.*f.get)());
   }
-  EXPECT_EQ(Store().Size(), flags.size()) << "each flag has its own key";
+  EXPECT_EQ(Store().size(), flags.size()) << "each flag has its own key";
 
   struct Counter {
     std::string_view key;

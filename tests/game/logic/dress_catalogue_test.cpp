@@ -33,8 +33,8 @@ class DressCatalogueTest : public DressScreen {
   void ExpectShowsItsThumbnail(BigEquipType category, int id) {
     const auto& sprite = Thumbnail(id).sprite;
     ASSERT_NE(sprite, nullptr) << id;
-    EXPECT_TRUE(sprite->Valid()) << id;
-    EXPECT_EQ(sprite->Name(), std::to_string(id));
+    EXPECT_TRUE(sprite->valid()) << id;
+    EXPECT_EQ(sprite->name(), std::to_string(id));
     EXPECT_EQ(sprite, FromArchive(category, id)) << id << " shows its own category's picture";
   }
 };
@@ -107,7 +107,7 @@ TEST_F(DressCatalogueTest, AReopenedScreenDecodesItsThumbnailsAgain) {
   ASSERT_NE(before, nullptr);
   panel()->SaveAndLeave(false);
   game->Frames(2);
-  EXPECT_FALSE(before->Valid()) << "closing the screen released its pictures";
+  EXPECT_FALSE(before->valid()) << "closing the screen released its pictures";
 
   OpenDress({DressOpenType::Create});
   EXPECT_EQ(Thumbnail(shoe).sprite, nullptr) << "the Body tab is open again";

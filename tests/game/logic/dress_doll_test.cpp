@@ -148,7 +148,7 @@ std::vector<std::pair<std::string, int>> ShownRuns(eng::Image& image, int frames
   std::vector<std::pair<std::string, int>> runs;
   for (int frame = 0; frame < frames; ++frame) {
     tick();
-    const std::string name = image.sprite ? image.sprite->Name() : "";
+    const std::string name = image.sprite ? image.sprite->name() : "";
     if (runs.empty() || runs.back().first != name) runs.push_back({name, 0});
     ++runs.back().second;
   }

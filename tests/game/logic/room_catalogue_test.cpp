@@ -126,7 +126,7 @@ TEST_F(RoomScreen, ItemTapsByCategory) {
     EXPECT_EQ(Tap(bg), nullptr);
     EXPECT_EQ(panel()->BGID(), bg);
     ASSERT_NE(panel()->BgImage()->sprite, nullptr);
-    EXPECT_EQ(panel()->BgImage()->sprite->Name(), std::to_string(bg));
+    EXPECT_EQ(panel()->BgImage()->sprite->name(), std::to_string(bg));
     EXPECT_TRUE(Objects().empty());
   }
 
@@ -148,8 +148,8 @@ TEST_F(RoomScreen, ItemTapsByCategory) {
     EXPECT_EQ(first->SaveDataID, id);
     // The picture at its natural size.
     ASSERT_NE(first->image()->sprite, nullptr);
-    EXPECT_EQ(first->image()->sprite->Name(), std::to_string(id));
-    EXPECT_FLOAT_EQ(first->node().rect().rect().width, static_cast<float>(first->image()->sprite->Width()));
+    EXPECT_EQ(first->image()->sprite->name(), std::to_string(id));
+    EXPECT_FLOAT_EQ(first->node().rect().rect().width, static_cast<float>(first->image()->sprite->width()));
     // The second one cascades one step on.
     const eng::Vec2 a = first->node().rect().anchoredPosition(), b = second->node().rect().anchoredPosition();
     EXPECT_FLOAT_EQ(b.x - a.x, 10.0f);

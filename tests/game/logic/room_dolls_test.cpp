@@ -147,7 +147,7 @@ TEST_F(RoomDolls, ADollIsDrawnFromItsRecord) {
     for (eng::Node* layer : layers) {
       auto* image = layer->GetComponent<eng::Image>();
       EXPECT_FALSE(image->raycastTarget);  // the doll's own rect is its hit area
-      shown.push_back(image->sprite ? image->sprite->Name() : "");
+      shown.push_back(image->sprite ? image->sprite->name() : "");
     }
     EXPECT_EQ(shown[0], std::to_string(kBackHair));  // the first id at the back
     EXPECT_EQ(shown[1], std::to_string(kBody));
@@ -158,14 +158,14 @@ TEST_F(RoomDolls, ADollIsDrawnFromItsRecord) {
       ASSERT_EQ(layers[hairLayer]->childCount(), 1u);
       auto* light = layers[hairLayer]->child(0)->GetComponent<eng::Image>();
       EXPECT_TRUE(light->enabled());
-      EXPECT_EQ(light->sprite->Name(), shown[hairLayer] + "light");
+      EXPECT_EQ(light->sprite->name(), shown[hairLayer] + "light");
       EXPECT_EQ(light->color, eng::Color::White());
     }
     // The hand item keeps its colours; its line takes the skin colour.
     EXPECT_EQ(layers[4]->GetComponent<eng::Image>()->color, eng::Color::White());
     ASSERT_EQ(layers[4]->childCount(), 1u);
     auto* line = layers[4]->child(0)->GetComponent<eng::Image>();
-    EXPECT_EQ(line->sprite->Name(), std::to_string(kHandItem) + "line");
+    EXPECT_EQ(line->sprite->name(), std::to_string(kHandItem) + "line");
     EXPECT_EQ(line->color, skin);
     // Other layers have no overlay.
     EXPECT_EQ(layers[1]->childCount(), 0u);
@@ -179,7 +179,7 @@ TEST_F(RoomDolls, ADollIsDrawnFromItsRecord) {
   std::set<std::string> frames;
   for (int i = 0; i < 240; ++i) {
     game->Frames(1);
-    frames.insert(Layers(room)[2]->GetComponent<eng::Image>()->sprite->Name());
+    frames.insert(Layers(room)[2]->GetComponent<eng::Image>()->sprite->name());
   }
   EXPECT_GT(frames.size(), 1u);
 }

@@ -82,7 +82,7 @@ TEST_F(RoomPanelTest, LeavingAndComingBackRestoresTheRoom) {
   OpenRoom();
   EXPECT_EQ(panel()->MakeRecord(), before);
   EXPECT_EQ(panel()->BGID(), kGarden);
-  EXPECT_EQ(panel()->BgImage()->sprite->Name(), std::to_string(kGarden));
+  EXPECT_EQ(panel()->BgImage()->sprite->name(), std::to_string(kGarden));
   Screenshot("h13-room-restored.png");
 }
 
@@ -134,7 +134,7 @@ TEST_F(RoomPanelTest, WithoutAReadableRoomFileTheRoomStartsEmptyOnTheDefaultBack
     const int defaultBg = CommonData::Instance().GlobalInt("DefaultBGID");
     EXPECT_EQ(panel()->BGID(), defaultBg);
     ASSERT_NE(panel()->BgImage()->sprite, nullptr);
-    EXPECT_EQ(panel()->BgImage()->sprite->Name(), std::to_string(defaultBg));
+    EXPECT_EQ(panel()->BgImage()->sprite->name(), std::to_string(defaultBg));
     EXPECT_TRUE(Objects().empty());
   }
 }
