@@ -121,24 +121,6 @@ bool PlayScript::Reach(AppHost& host, const Node& node, Vec2& point, std::string
   return false;
 }
 
-bool PlayScript::Pointer(std::string_view path, AppHost& host, std::string& error, Node*& node, Vec2& point) {
-  if (path.empty()) {
-    error = "a path is needed";
-    return false;
-  }
-  node = host.scene().FindPath(path);
-  if (!node) {
-    error = "no node at " + std::string(path);
-    return false;
-  }
-  std::string why;
-  if (!Reach(host, *node, point, why)) {
-    error = "cannot reach " + node->Path() + ": " + why;
-    return false;
-  }
-  return true;
-}
-
 void PlayScript::Release(AppHost& host) {
   if (!held_) return;
   held_ = false;
@@ -146,173 +128,217 @@ void PlayScript::Release(AppHost& host) {
   host.Tick();
 }
 
-bool PlayScript::Execute(std::string_view line, AppHost& host, std::string& error) {
-  std::string_view rest;
-  const std::string_view command = FirstWord(line, rest);
+// One command line being run: what its handler works with.
+struct PlayScript::Call {
+  PlayScript& script;
+  AppHost& host;
+  std::string_view args;  // the line after the command's name, trimmed
+  std::string& error;
 
-  if (command == "wait") {
-    double seconds = 0;
-    if (!ParseNumber(rest, seconds) || seconds < 0) {
-      error = "wait needs seconds (a number, 0 or more)";
-      return false;
-    }
-    // Whole frames of the virtual clock; a duration ends on the frame it names.
-    const auto frames = static_cast<long long>(std::ceil(seconds / VirtualClock::kFrame - 1e-6));
-    for (long long i = 0; i < frames && !host.quitRequested(); ++i) host.Tick();
-    return true;
-  }
-  if (command == "frames") {
-    long long n = 0;
-    if (!ParseCount(rest, n)) {
-      error = "frames needs a count (0 or more)";
-      return false;
-    }
-    for (long long i = 0; i < n && !host.quitRequested(); ++i) host.Tick();
-    return true;
-  }
-  if (command == "click" || command == "press") {
-    Release(host);
-    Node* node = nullptr;
-    Vec2 p;
-    if (!Pointer(rest, host, error, node, p)) return false;
-    host.events().PointerMove(p);
-    host.events().PointerDown(p);
-    if (command == "click") {
-      host.events().PointerUp(p);
-    } else {
-      held_ = true;
-      heldAt_ = p;
-    }
-    host.Tick();
-    return true;
-  }
-  if (command == "release") {
-    if (!held_) {
-      error = "nothing is pressed";
-      return false;
-    }
-    Release(host);
-    return true;
-  }
-  if (command == "drag") {
-    Release(host);
-    std::string_view head;
-    const std::string_view dyText = LastWord(rest, head);
-    std::string_view path;
-    const std::string_view dxText = LastWord(head, path);
-    double dx = 0, dy = 0;
-    if (!ParseNumber(dxText, dx) || !ParseNumber(dyText, dy)) {
-      error = "drag needs PATH DX DY (layout units, y up)";
-      return false;
-    }
-    Node* node = nullptr;
-    Vec2 from;
-    if (!Pointer(path, host, error, node, from)) return false;
-    // Layout units of the target's canvas to screen pixels.
-    const Canvas* canvas = RootCanvasOf(*node);
-    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const Vec2 delta{static_cast<float>(dx) * scale, static_cast<float>(dy) * scale};
-    host.events().PointerMove(from);
-    host.events().PointerDown(from);
-    host.Tick();
-    for (int i = 1; i <= kDragSteps; ++i) {
-      host.events().PointerMove(from + delta * (static_cast<float>(i) / kDragSteps));
-      host.Tick();
-    }
-    host.events().PointerUp(from + delta);
-    host.Tick();
-    return true;
-  }
-  if (command == "key") {
-    if (rest.empty()) {
-      error = "key needs a name (escape, return, ...)";
-      return false;
-    }
-    host.events().KeyDown(rest);
-    host.Tick();
-    return true;
-  }
-  if (command == "type") {
-    host.events().TextInput(rest);
-    host.Tick();
-    return true;
-  }
-  if (command == "focus") {
-    if (rest != "lost" && rest != "gained") {
-      error = "focus needs lost or gained";
-      return false;
-    }
-    host.SetFocus(rest == "gained");
-    return true;
-  }
-  if (command == "screenshot") {
-    if (rest.empty()) {
-      error = "screenshot needs a file";
-      return false;
-    }
-    std::filesystem::path file{std::string(rest)};
-    if (file.is_relative() && !screenshotDir.empty()) file = screenshotDir / file;
-    auto picture = host.Capture();
-    if (!picture) {
-      error = "the screen cannot be read back";
-      return false;
-    }
-    if (!WriteScreenshot(*picture, file, error)) return false;
-    Say("screenshot " + file.string());
-    return true;
-  }
-  if (command == "expect") {
-    std::string_view path;
-    std::string_view what;
-    const size_t textAt = rest.find(" text=");
-    if (textAt != std::string_view::npos) {
-      path = Trim(rest.substr(0, textAt));
-      what = rest.substr(textAt + 1);
-    } else {
-      what = LastWord(rest, path);
-    }
-    if (path.empty()) {
-      error = "expect needs PATH and active, inactive, exists, missing or text=TEXT";
-      return false;
-    }
-    Node* node = host.scene().FindPath(path);
-    if (what == "missing") {
-      if (node) error = "expected nothing at " + std::string(path) + ", found " + node->Path();
-      return node == nullptr;
-    }
-    if (!node) {
-      error = "no node at " + std::string(path);
-      return false;
-    }
-    if (what == "exists") return true;
-    if (what == "active" || what == "inactive") {
-      const bool want = what == "active";
-      if (node->activeInHierarchy() == want) return true;
-      error = node->Path() + " is " + (want ? "inactive" : "active");
-      if (const Node* hider = want ? HidingAncestor(*node) : nullptr; hider && hider != node)
-        error += " (" + hider->Path() + " is inactive)";
-      return false;
-    }
-    if (what.starts_with("text=")) {
-      const std::string_view want = what.substr(5);
-      const Text* text = node->GetComponent<Text>();
-      if (!text) text = node->GetComponentInChildren<Text>(true);
-      if (!text) {
-        error = node->Path() + " has no text";
-        return false;
-      }
-      if (text->text == want) return true;
-      error = node->Path() + " shows \"" + text->text + "\", expected \"" + std::string(want) + "\"";
-      return false;
-    }
-    error = "unknown expectation \"" + std::string(what) + "\"";
+  bool Fail(std::string why) {
+    error = std::move(why);
     return false;
   }
-  if (command == "log") {
-    Say(rest);
+  bool Held() const { return script.held_; }
+  void Hold(Vec2 at) {
+    script.held_ = true;
+    script.heldAt_ = at;
+  }
+  void Release() { script.Release(host); }
+  void Say(std::string_view text) const { script.Say(text); }
+  const std::filesystem::path& screenshotDir() const { return script.screenshotDir; }
+};
+
+namespace {
+
+using Call = PlayScript::Call;
+
+// The node at `path` and the point where a click on it lands; false (with the
+// reason in the call's error) when there is none or it cannot be reached.
+bool Target(Call& c, std::string_view path, Node*& node, Vec2& point) {
+  if (path.empty()) return c.Fail("a path is needed");
+  node = c.host.scene().FindPath(path);
+  if (!node) return c.Fail("no node at " + std::string(path));
+  std::string why;
+  if (!PlayScript::Reach(c.host, *node, point, why)) return c.Fail("cannot reach " + node->Path() + ": " + why);
+  return true;
+}
+
+void RunFrames(AppHost& host, long long frames) {
+  for (long long i = 0; i < frames && !host.quitRequested(); ++i) host.Tick();
+}
+
+bool Wait(Call& c) {
+  double seconds = 0;
+  if (!ParseNumber(c.args, seconds) || seconds < 0) return c.Fail("wait needs seconds (a number, 0 or more)");
+  // Whole frames of the virtual clock; a duration ends on the frame it names.
+  RunFrames(c.host, static_cast<long long>(std::ceil(seconds / VirtualClock::kFrame - 1e-6)));
+  return true;
+}
+
+bool Frames(Call& c) {
+  long long n = 0;
+  if (!ParseCount(c.args, n)) return c.Fail("frames needs a count (0 or more)");
+  RunFrames(c.host, n);
+  return true;
+}
+
+// Pointer down on the target, then up at once (click) or held (press); one frame.
+bool PointerOn(Call& c, bool hold) {
+  c.Release();
+  Node* node = nullptr;
+  Vec2 p;
+  if (!Target(c, c.args, node, p)) return false;
+  c.host.events().PointerMove(p);
+  c.host.events().PointerDown(p);
+  if (hold) c.Hold(p);
+  else c.host.events().PointerUp(p);
+  c.host.Tick();
+  return true;
+}
+
+bool Click(Call& c) { return PointerOn(c, false); }
+bool Press(Call& c) { return PointerOn(c, true); }
+
+bool Release(Call& c) {
+  if (!c.Held()) return c.Fail("nothing is pressed");
+  c.Release();
+  return true;
+}
+
+bool Drag(Call& c) {
+  c.Release();
+  std::string_view head;
+  const std::string_view dyText = LastWord(c.args, head);
+  std::string_view path;
+  const std::string_view dxText = LastWord(head, path);
+  double dx = 0, dy = 0;
+  if (!ParseNumber(dxText, dx) || !ParseNumber(dyText, dy)) return c.Fail("drag needs PATH DX DY (layout units, y up)");
+  Node* node = nullptr;
+  Vec2 from;
+  if (!Target(c, path, node, from)) return false;
+  // Layout units of the target's canvas to screen pixels.
+  const Canvas* canvas = RootCanvasOf(*node);
+  const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+  const Vec2 delta{static_cast<float>(dx) * scale, static_cast<float>(dy) * scale};
+  EventSystem& events = c.host.events();
+  events.PointerMove(from);
+  events.PointerDown(from);
+  c.host.Tick();
+  for (int i = 1; i <= kDragSteps; ++i) {
+    events.PointerMove(from + delta * (static_cast<float>(i) / kDragSteps));
+    c.host.Tick();
+  }
+  events.PointerUp(from + delta);
+  c.host.Tick();
+  return true;
+}
+
+bool Key(Call& c) {
+  if (c.args.empty()) return c.Fail("key needs a name (escape, return, ...)");
+  c.host.events().KeyDown(c.args);
+  c.host.Tick();
+  return true;
+}
+
+bool Type(Call& c) {
+  c.host.events().TextInput(c.args);
+  c.host.Tick();
+  return true;
+}
+
+bool Focus(Call& c) {
+  if (c.args != "lost" && c.args != "gained") return c.Fail("focus needs lost or gained");
+  c.host.SetFocus(c.args == "gained");
+  return true;
+}
+
+bool Screenshot(Call& c) {
+  if (c.args.empty()) return c.Fail("screenshot needs a file");
+  std::filesystem::path file{std::string(c.args)};
+  if (file.is_relative() && !c.screenshotDir().empty()) file = c.screenshotDir() / file;
+  auto picture = c.host.Capture();
+  if (!picture) return c.Fail("the screen cannot be read back");
+  if (!WriteScreenshot(*picture, file, c.error)) return false;
+  c.Say("screenshot " + file.string());
+  return true;
+}
+
+bool ExpectActive(Call& c, const Node& node, bool want) {
+  if (node.activeInHierarchy() == want) return true;
+  std::string why = node.Path() + " is " + (want ? "inactive" : "active");
+  if (const Node* hider = want ? HidingAncestor(node) : nullptr; hider && hider != &node)
+    why += " (" + hider->Path() + " is inactive)";
+  return c.Fail(std::move(why));
+}
+
+bool ExpectText(Call& c, const Node& node, std::string_view want) {
+  const Text* text = node.GetComponent<Text>();
+  if (!text) text = node.GetComponentInChildren<Text>(true);
+  if (!text) return c.Fail(node.Path() + " has no text");
+  if (text->text == want) return true;
+  return c.Fail(node.Path() + " shows \"" + text->text + "\", expected \"" + std::string(want) + "\"");
+}
+
+bool Expect(Call& c) {
+  std::string_view path;
+  std::string_view what;
+  const size_t textAt = c.args.find(" text=");
+  if (textAt != std::string_view::npos) {
+    path = Trim(c.args.substr(0, textAt));
+    what = c.args.substr(textAt + 1);
+  } else {
+    what = LastWord(c.args, path);
+  }
+  if (path.empty()) return c.Fail("expect needs PATH and active, inactive, exists, missing or text=TEXT");
+  const Node* node = c.host.scene().FindPath(path);
+  if (what == "missing") {
+    if (node) return c.Fail("expected nothing at " + std::string(path) + ", found " + node->Path());
     return true;
   }
-  error = "unknown command \"" + std::string(command) + "\"";
+  if (!node) return c.Fail("no node at " + std::string(path));
+  if (what == "exists") return true;
+  if (what == "active" || what == "inactive") return ExpectActive(c, *node, what == "active");
+  if (what.starts_with("text=")) return ExpectText(c, *node, what.substr(5));
+  return c.Fail("unknown expectation \"" + std::string(what) + "\"");
+}
+
+bool LogLine(Call& c) {
+  c.Say(c.args);
+  return true;
+}
+
+// Every command by name (docs/play-scripts.md describes them). A handler runs
+// with the rest of the line in Call::args and returns false with Call::Fail's
+// reason when the line fails.
+struct Command {
+  std::string_view name;
+  bool (*run)(Call&);
+};
+constexpr Command kCommands[] = {
+    {"wait", Wait},
+    {"frames", Frames},
+    {"click", Click},
+    {"press", Press},
+    {"release", Release},
+    {"drag", Drag},
+    {"key", Key},
+    {"type", Type},
+    {"focus", Focus},
+    {"screenshot", Screenshot},
+    {"expect", Expect},
+    {"log", LogLine},
+};
+
+}  // namespace
+
+bool PlayScript::Execute(std::string_view line, AppHost& host, std::string& error) {
+  std::string_view rest;
+  const std::string_view name = FirstWord(line, rest);
+  Call call{*this, host, rest, error};
+  for (const Command& command : kCommands)
+    if (command.name == name) return command.run(call);
+  error = "unknown command \"" + std::string(name) + "\"";
   return false;
 }
 

@@ -7,7 +7,8 @@
 // and lines starting with '#' are skipped. A click goes through the real hit
 // test at the centre of its target, so a hidden or covered target cannot be
 // clicked: the script fails there, naming the line and what is in the way.
-// docs/play-scripts.md has the details.
+// docs/play-scripts.md has the details. Each command is one handler function in
+// play_script.cpp's command table: a new command is a function and a row.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -44,9 +45,11 @@ class PlayScript {
   // by ...", "outside the screen", ...). Used by the click, press and drag commands.
   static bool Reach(AppHost& host, const Node& node, Vec2& point, std::string& why);
 
+  // One line being run, as its command's handler sees it (play_script.cpp).
+  struct Call;
+
  private:
   bool Execute(std::string_view line, AppHost& host, std::string& error);
-  bool Pointer(std::string_view path, AppHost& host, std::string& error, Node*& node, Vec2& point);
   void Release(AppHost& host);
   void Say(std::string_view text) const;
 
