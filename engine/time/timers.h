@@ -1,5 +1,6 @@
 #pragma once
-// Timers by name on a component, fired in step 4 of the frame loop.
+// Timers by name on a component, fired in the frame loop's timers stage (after
+// the timed sequences resume, before LateUpdate).
 //
 //   eng::Invoke(*this, "WaitCaching", 5.0f, [this] { WaitCaching(); });
 //
@@ -35,7 +36,7 @@ class TimerQueue {
   void Add(Component& host, std::string name, double due, std::function<void()> fn);
   void Cancel(const Component* host, const std::string_view* name);
   bool Pending(const Component* host, const std::string_view* name) const;
-  void FireDue();  // frame step 4
+  void FireDue();  // in the frame loop's timers stage
   void Clear();
   size_t size() const { return timers_.size(); }
 

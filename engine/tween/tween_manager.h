@@ -1,5 +1,6 @@
 #pragma once
-// Owner of every top-level tween; advanced by the frame loop in step 4.
+// Owner of every top-level tween; advanced by the frame loop right after the
+// timers fire, before LateUpdate.
 // Tweens made during a frame first move in the next frame, so a tween of d
 // seconds made at time t ends at t + d.
 #include <memory>
