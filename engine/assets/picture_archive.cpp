@@ -52,7 +52,7 @@ std::unique_ptr<PictureArchive> PictureArchive::Open(const std::filesystem::path
     zip_error_fini(&error);
     return nullptr;
   }
-  archive->zip_ = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+  archive->zip_.reset(zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error));
   zip_error_fini(&error);
   if (!archive->zip_) {
     zip_source_free(source);
@@ -63,12 +63,12 @@ std::unique_ptr<PictureArchive> PictureArchive::Open(const std::filesystem::path
 }
 
 bool PictureArchive::Index() {
-  const zip_int64_t count = zip_get_num_entries(zip_, 0);
+  const zip_int64_t count = zip_get_num_entries(zip_.get(), 0);
   if (count < 0) return false;
   for (zip_int64_t i = 0; i < count; ++i) {
     zip_stat_t st;
     zip_stat_init(&st);
-    if (zip_stat_index(zip_, zip_uint64_t(i), 0, &st) != 0) return false;
+    if (zip_stat_index(zip_.get(), zip_uint64_t(i), 0, &st) != 0) return false;
     constexpr auto kNeeded = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     if ((st.valid & kNeeded) != kNeeded || !st.name) return false;
     const std::string_view name = st.name;
@@ -79,7 +79,7 @@ bool PictureArchive::Index() {
     if (name == kManifest) {
       if (st.size > kMaxManifestBytes) return false;
       std::string text;
-      if (!ReadEntry(zip_, zip_uint64_t(i), st.size, text)) return false;
+      if (!ReadEntry(zip_.get(), zip_uint64_t(i), st.size, text)) return false;
       const auto manifest = nlohmann::json::parse(text, nullptr, false);
       if (!manifest.is_object()) return false;
       for (const auto& [picture, meta] : manifest.items()) {
@@ -107,7 +107,7 @@ std::shared_ptr<Picture> PictureArchive::Get(std::string_view name) {
   if (entry == entries_.end()) return nullptr;
   std::shared_ptr<Picture> picture;
   std::string png;
-  if (ReadEntry(zip_, entry->second.index, entry->second.size, png)) {
+  if (ReadEntry(zip_.get(), entry->second.index, entry->second.size, png)) {
     picture = Picture::FromPngBytes(png, std::string(name));
     if (picture) {
       if (auto meta = manifest_.find(name); meta != manifest_.end()) {
@@ -128,10 +128,7 @@ void PictureArchive::Close(bool unloadAll) {
   loaded_.clear();
   entries_.clear();
   manifest_.clear();
-  if (zip_) {
-    zip_discard(zip_);
-    zip_ = nullptr;
-  }
+  zip_.reset();
   bytes_.clear();
   bytes_.shrink_to_fit();
 }

@@ -42,11 +42,14 @@ class PictureArchive {
     zip_uint64_t index = 0;
     zip_uint64_t size = 0;
   };
+  struct ZipDiscard {
+    void operator()(zip_t* zip) const { zip_discard(zip); }
+  };
   PictureArchive() = default;
   bool Index();
 
   std::string bytes_;
-  zip_t* zip_ = nullptr;
+  std::unique_ptr<zip_t, ZipDiscard> zip_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::map<std::string, PictureMeta, std::less<>> manifest_;
   std::map<std::string, std::shared_ptr<Picture>, std::less<>> loaded_;  // null: failed to decode

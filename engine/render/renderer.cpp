@@ -73,9 +73,9 @@ constexpr size_t kFoldCommands = 1 << 16;
 Renderer::Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight)
     : renderer_(renderer), life_(std::make_shared<Life>()) {
   if (renderer_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
-    windowSoftware_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    windowSoftware_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   } else {
     raster_ = std::make_unique<SoftwareRasterizer>(offscreenWidth, offscreenHeight);
   }
@@ -83,7 +83,7 @@ Renderer::Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeig
 
 Renderer::~Renderer() {
   life_.reset();  // cached entries now know they are gone with the renderer
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_.reset();
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, bool vsync) {
@@ -114,14 +114,14 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height) {
 int Renderer::width() const {
   if (raster_) return raster_->width();
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return w;
 }
 
 int Renderer::height() const {
   if (raster_) return raster_->height();
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return h;
 }
 
@@ -142,7 +142,7 @@ bool Renderer::Resize(int w, int h) {
 
 bool Renderer::SetVSync(bool on) {
   if (raster_) return false;
-  return SDL_RenderSetVSync(renderer_, on ? 1 : 0) == 0;
+  return SDL_RenderSetVSync(renderer_.get(), on ? 1 : 0) == 0;
 }
 
 void Renderer::SetSampling(SoftwareRasterizer::Sampling sampling) {
@@ -157,8 +157,8 @@ void Renderer::Clear(Color c) {
     pending_.Reset({raster::Premultiply(PackBytes(b)), 0});
     return;
   }
-  SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, b.a);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_.get(), b.r, b.g, b.b, b.a);
+  SDL_RenderClear(renderer_.get());
 }
 
 SDL_Texture* Renderer::TextureFor(const Picture& picture) {
@@ -167,7 +167,7 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
   if (e.texture && e.version == picture.version()) return e.texture;
 
   const SurfacePtr surface = SurfaceOver(picture.pixels());
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr;
+  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_.get(), surface.get()) : nullptr;
   if (!texture) {
     LogError("renderer: cannot upload picture " + picture.name() + ": " + SDL_GetError());
     return nullptr;
@@ -229,7 +229,7 @@ void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  if (SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6) == 0) ++quads_;
+  if (SDL_RenderGeometry(renderer_.get(), texture, v, 4, kIndices, 6) == 0) ++quads_;
 }
 
 void Renderer::SetClip(std::optional<SDL_Rect> clip) {
@@ -242,9 +242,9 @@ void Renderer::SetClip(std::optional<SDL_Rect> clip) {
     SDL_Rect r = *clip;
     r.w = std::max(0, r.w);
     r.h = std::max(0, r.h);
-    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderSetClipRect(renderer_.get(), &r);
   } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_.get(), nullptr);
   }
 }
 
@@ -284,7 +284,7 @@ void Renderer::Flush() {
 
 void Renderer::Present() {
   if (raster_) Flush();
-  else SDL_RenderPresent(renderer_);
+  else SDL_RenderPresent(renderer_.get());
 }
 
 std::shared_ptr<Picture> Renderer::ReadPixels() {
@@ -295,7 +295,7 @@ std::shared_ptr<Picture> Renderer::ReadPixels() {
     return Picture::FromPixels(w, h, raster_->StraightPixels(), "capture");
   }
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {
     LogError(std::string("renderer: cannot read pixels back: ") + SDL_GetError());
     return nullptr;
   }

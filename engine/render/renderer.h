@@ -62,7 +62,7 @@ class Renderer {
   void SetSampling(SoftwareRasterizer::Sampling sampling);
 
   // The SDL renderer of a window; null off-screen.
-  SDL_Renderer* sdl() const { return renderer_; }
+  SDL_Renderer* sdl() const { return renderer_.get(); }
   // Textures made or refreshed from picture pixels (window), or pictures
   // prepared for the rasterizer (off-screen).
   uint64_t textureUploads() const { return uploads_; }
@@ -83,7 +83,10 @@ class Renderer {
   std::shared_ptr<const RasterSource> SourceFor(const Picture& picture);
   void Flush();
 
-  SDL_Renderer* renderer_ = nullptr;             // window
+  struct RendererDestroy {
+    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+  };
+  std::unique_ptr<SDL_Renderer, RendererDestroy> renderer_;  // window
   std::unique_ptr<SoftwareRasterizer> raster_;  // off-screen
   std::unique_ptr<BandWorkers> workers_;        // off-screen, made for the first large frame
   std::shared_ptr<Life> life_;
