@@ -14,7 +14,6 @@
 // Header-only so that the data layer, which sits below the rest of the game,
 // can raise events too. Main thread only; nothing is locked.
 #include <functional>
-#include <iostream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +23,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/scene/log.h"
 #include "game/base/event_handler.h"
 #include "game/base/event_type.h"
 
@@ -170,7 +170,7 @@ class EventCenter {
 
   static void DebugLog(const std::string& line) {
     if (LogSink()) LogSink()(line);
-    else std::cerr << line << '\n';
+    else eng::LogDebug(line);
   }
 };
 
