@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/sdl_pixels.h"
 #include "engine/host/clipboard.h"
 #include "engine/host/app/sdl_events.h"
 #include "engine/host/sdl_log.h"
@@ -70,6 +73,7 @@ AppHost::AppHost(AppOptions options) : options_(std::move(options)) {
 
 AppHost::~AppHost() {
   EndOfFrame();  // last chance for listeners to save
+  if (remembered_) remembered_->Save();
   if (textInputOn_) SDL_StopTextInput();
   loop_.reset();
   events_.reset();
@@ -102,6 +106,14 @@ bool AppHost::Init() {
     return true;
   }
 
+  // The window's class is read by SDL's video start-up. The user's own setting wins, and
+  // ours is taken back once the window exists, so programs the game starts (the picture
+  // viewer, the browser) do not inherit it.
+  std::vector<const char*> classSetHere;
+  for (const char* name : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+    if (!options_.appId.empty() && !std::getenv(name) && ::setenv(name, options_.appId.c_str(), 1) == 0)
+      classSetHere.push_back(name);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
     error_ = std::string("cannot start SDL video: ") + SDL_GetError();
     return false;
@@ -111,13 +123,18 @@ bool AppHost::Init() {
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options_.width, options_.height, flags);
+  for (const char* name : classSetHere) ::unsetenv(name);
   if (!window) {
     error_ = std::string("cannot open the window: ") + SDL_GetError();
     return false;
   }
   window_ = std::make_unique<Window>(window);
   fullscreen_ = options_.fullscreen;
-  SDL_SetWindowMinimumSize(window, 320, 180);
+  SDL_SetWindowMinimumSize(window, WindowSettings::kMinWidth, WindowSettings::kMinHeight);
+  ShowIcon();
+  if (!options_.windowSettingsFile.empty())
+    remembered_.emplace(options_.windowSettingsFile,
+                        WindowSettings{options_.width, options_.height, options_.fullscreen});
   renderer_ = Renderer::ForWindow(window, options_.vsync);
   if (!renderer_) {
     error_ = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -130,6 +147,32 @@ bool AppHost::Init() {
   textInputOn_ = false;
   UpdateScreenMetrics();
   return true;
+}
+
+void AppHost::ShowIcon() {
+  if (options_.icon.empty()) return;
+  const std::optional<std::string> bytes = ReadWholeFile(options_.icon);
+  const auto picture = bytes ? Picture::FromPngBytes(*bytes, options_.icon.string()) : nullptr;
+  if (!picture) {
+    LogWarning("window icon: no PNG picture at " + options_.icon.string());
+    return;
+  }
+  const SurfacePtr surface = SurfaceOver(picture->pixels());
+  if (!surface) {
+    LogWarning(std::string("window icon: ") + SDL_GetError());
+    return;
+  }
+  SDL_SetWindowIcon(window_->sdl, surface.get());  // SDL keeps its own copy
+  hasIcon_ = true;
+}
+
+void AppHost::NoteWindowSize() {
+  if (!remembered_ || !window_ || fullscreen_) return;
+  // A maximised or full-screen window's size is not the one to come back to.
+  if (SDL_GetWindowFlags(window_->sdl) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN_DESKTOP)) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->sdl, &w, &h);
+  remembered_->Resized(w, h);
 }
 
 void AppHost::UpdateScreenMetrics() {
@@ -178,6 +221,9 @@ void SdlEvents::Handle(AppHost& host, const SDL_Event& e) {
       switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+          host.NoteWindowSize();
+          host.UpdateScreenMetrics();
+          break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           host.UpdateScreenMetrics();
           break;
@@ -252,6 +298,7 @@ void AppHost::SyncTextInput() {
 void AppHost::SetFocus(bool focus) {
   if (focus == hasFocus_) return;
   hasFocus_ = focus;
+  if (!focus && remembered_) remembered_->Save();
   // A copy: a listener may add another.
   const auto listeners = focusListeners;
   for (const auto& f : listeners)
@@ -266,6 +313,7 @@ void AppHost::SetFullscreen(bool on) {
     return;
   }
   fullscreen_ = on;
+  if (remembered_) remembered_->SetFullscreen(on);
   UpdateScreenMetrics();
 }
 
@@ -275,6 +323,7 @@ void AppHost::Resize(int width, int height) {
   if (window_) {
     if (fullscreen_) SetFullscreen(false);
     SDL_SetWindowSize(window_->sdl, width, height);
+    NoteWindowSize();
   } else if (renderer_) {
     renderer_->Resize(width, height);
   }

@@ -4,11 +4,14 @@
 // translation of SDL's events into the engine's (pointer in screen pixels with
 // y up, keys by name, text input, focus, quit, resize, F11 fullscreen). SDL
 // stays behind this header: engine/host/app/sdl_events.h is its SDL side.
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/host/remembered_window.h"
 #include "engine/render/draw_pass.h"
 #include "engine/scene/scene.h"
 
@@ -29,6 +32,18 @@ struct AppOptions {
   // Fixed 1/60 s frames instead of the real clock (headless runs and scripts).
   bool virtualClock = false;
   std::string title = "Orlaine";
+  // A PNG shown as the window's icon; one that cannot be read leaves the
+  // system's default icon (with a warning).
+  std::filesystem::path icon;
+  // Names the window to the desktop (the X11 class, the Wayland app id), so
+  // that the desktop entry of the same name gives it its icon and name. Empty:
+  // SDL's default; a value already set in SDL_VIDEO_X11_WMCLASS or
+  // SDL_VIDEO_WAYLAND_WMCLASS wins.
+  std::string appId;
+  // Where the window's size and full-screen state are kept between runs
+  // (WindowSettings); written on focus loss and at shutdown when they changed.
+  // Empty: not kept.
+  std::filesystem::path windowSettingsFile;
   Color background{0, 0, 0, 1};
   // Draw every frame. Tests that only look at state turn it off: layout still
   // runs every frame, and Capture() draws on demand.
@@ -77,6 +92,8 @@ class AppHost {
   bool fullscreen() const { return fullscreen_; }
   // Resizes the window (points) or the off-screen target (pixels).
   void Resize(int width, int height);
+  // Whether the window shows the icon of AppOptions::icon.
+  bool hasIcon() const { return hasIcon_; }
 
   // The current scene drawn at the screen's size and read back.
   std::shared_ptr<Picture> Capture();
@@ -89,6 +106,8 @@ class AppHost {
   struct Window;  // the SDL window
 
   void UpdateScreenMetrics();
+  void ShowIcon();
+  void NoteWindowSize();
   Vec2 ToScreen(int x, int y) const;
   void SyncTextInput();
   void Render();
@@ -109,6 +128,8 @@ class AppHost {
   bool fullscreen_ = false;
   bool textInputOn_ = false;
   bool limitFrameRate_ = false;
+  bool hasIcon_ = false;
+  std::optional<RememberedWindow> remembered_;
 };
 
 }  // namespace eng

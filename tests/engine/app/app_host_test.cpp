@@ -6,15 +6,22 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/host/app/screenshot.h"
 #include "engine/host/app/sdl_events.h"
+#include "engine/host/window_settings.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer_events.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "tests/engine/app/app_fixture.h"
+#include "tests/engine/host/temp_dir.h"
 
 namespace eng {
+
+// gtest shows the settings in failures by this.
+void PrintTo(const WindowSettings& s, std::ostream* out) { *out << s.Format(); }
+
 namespace {
 
 // Records what reaches it: pointer presses and releases, escape presses, focus.
@@ -165,12 +172,32 @@ TEST_F(AppHostTest, EndOfFrameListenersRunEveryFrameAndAtShutdown) {
   EXPECT_EQ(calls, 3);
 }
 
-// Needs a display (run under xvfb-run); skipped without one.
-TEST(AppHostWindow, WindowOpensAnswersClicksResizesAndQuits) {
+bool HasDisplay() {
   const char* display = std::getenv("DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (!display || !*display || (driver && std::string(driver) == "dummy"))
-    GTEST_SKIP() << "no display";
+  return display && *display && !(driver && std::string(driver) == "dummy");
+}
+
+// Runs frames until the screen is at least w x h pixels (the window system answers a
+// resize a little later).
+void TickUntilScreenIsAtLeast(AppHost& host, int w, int h) {
+  for (int i = 0; i < 50 && (Screen::width < w || Screen::height < h); ++i) {
+    SDL_Delay(10);
+    host.Tick();
+  }
+}
+
+// Runs frames for a fifth of a second, so the window system's answers arrive.
+void Settle(AppHost& host) {
+  for (int i = 0; i < 20; ++i) {
+    SDL_Delay(10);
+    host.Tick();
+  }
+}
+
+// The AppHostWindow tests need a display (run under xvfb-run); skipped without one.
+TEST(AppHostWindow, WindowOpensAnswersClicksResizesAndQuits) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
   AppOptions o;
   o.width = 640;
   o.height = 360;
@@ -198,10 +225,7 @@ TEST(AppHostWindow, WindowOpensAnswersClicksResizesAndQuits) {
   EXPECT_NEAR(rec->downs[0].y, Screen::height - 30 * scale, 0.01);
 
   host.Resize(800, 400);
-  for (int i = 0; i < 30 && Screen::width < 800; ++i) {
-    SDL_Delay(10);
-    host.Tick();
-  }
+  TickUntilScreenIsAtLeast(host, 800, 400);
   EXPECT_GE(Screen::width, 800);
   EXPECT_GE(Screen::height, 400);
 
@@ -210,6 +234,56 @@ TEST(AppHostWindow, WindowOpensAnswersClicksResizesAndQuits) {
   SDL_PushEvent(&quit);
   EXPECT_EQ(host.Run(), 0);
   EXPECT_TRUE(host.quitRequested());
+}
+
+TEST(AppHostWindow, TheWindowIsRememberedWhenFocusGoesAndAtShutdown) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  test::TempDir dir;
+  const auto file = dir / "window.ini";
+  AppOptions o;
+  o.width = 640;
+  o.height = 360;
+  o.vsync = false;
+  o.windowSettingsFile = file;
+  {
+    AppHost host(o);
+    ASSERT_TRUE(host.Init()) << host.error();
+    host.Tick();
+    EXPECT_FALSE(std::filesystem::exists(file));  // nothing changed yet
+
+    host.Resize(800, 450);
+    Settle(host);
+    host.SetFocus(false);
+    EXPECT_EQ(WindowSettings::Load(file), (WindowSettings{800, 450, false}));
+
+    host.SetFocus(true);
+    host.SetFullscreen(true);
+    if (!host.fullscreen()) GTEST_SKIP() << "the display has no full screen";
+    Settle(host);  // the window takes the screen's size
+  }
+  // Full screen, and the size to come back to is the window's, not the screen's.
+  EXPECT_EQ(WindowSettings::Load(file), (WindowSettings{800, 450, true}));
+}
+
+TEST(AppHostWindow, TheIconIsShownAndABadOneIsNoObstacle) {
+  if (!HasDisplay()) GTEST_SKIP() << "no display";
+  test::TempDir dir;
+  std::vector<uint32_t> pixels(32 * 32, 0xff8080f0u);
+  auto picture = Picture::FromPixels(32, 32, pixels, "icon");
+  std::string error;
+  ASSERT_TRUE(WriteScreenshot(*picture, dir / "icon.png", error, PngChannels::Rgba)) << error;
+  test::WriteFile(dir / "broken.png", "\x89PNG\r\n\x1a\nnot really");
+
+  for (const auto& [name, shown] : {std::pair{"icon.png", true}, {"broken.png", false}, {"missing.png", false}}) {
+    AppOptions o;
+    o.width = 320;
+    o.height = 180;
+    o.vsync = false;
+    o.icon = dir / name;
+    AppHost host(o);
+    ASSERT_TRUE(host.Init()) << name << ": " << host.error();
+    EXPECT_EQ(host.hasIcon(), shown) << name;
+  }
 }
 
 }  // namespace
