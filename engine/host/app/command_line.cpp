@@ -57,6 +57,9 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
     if (name == "--help" || name == "-h") {
       if (!flag()) return false;
       out.help = true;
+    } else if (name == "--version") {
+      if (!flag()) return false;
+      out.version = true;
     } else if (name == "--headless") {
       if (!flag()) return false;
       out.headless = true;
@@ -85,6 +88,7 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
         error = "--window: expected WIDTHxHEIGHT such as 1280x720, got \"" + v + "\"";
         return false;
       }
+      out.windowGiven = true;
     } else if (name == "--seed") {
       if (!value(v)) return false;
       long long n = 0;
@@ -112,9 +116,11 @@ std::string CommandLine::Usage(const std::string& program) {
   --pictures-dir DIR   save photos in DIR (default the pictures folder + /Orlaine)
   --lang CODE          play in this language instead of the system's
                        (en, zh_CN, zh_TW, ja, ... or a language number 0-42)
-  --window WxH         window size in points (headless: pixels); default 1280x720
+  --window WxH         window size in points (headless: pixels); default the
+                       size the window was last left at, else 1280x720
   --fullscreen         start fullscreen (F11 toggles)
   --seed N             seed the random generator, for repeatable runs
+  --version            show the version
   --help               show this text
 
 Escape is the back key.

@@ -1,7 +1,7 @@
 #pragma once
 // The executable's platform options (not game configuration):
 //   --headless  --play-script FILE  --data-dir DIR  --pictures-dir DIR
-//   --lang CODE  --window WxH  --fullscreen  --seed N  --help
+//   --lang CODE  --window WxH  --fullscreen  --seed N  --version  --help
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,11 +16,13 @@ struct CommandLine {
   bool headless = false;
   bool fullscreen = false;
   bool help = false;
+  bool version = false;
   std::optional<std::filesystem::path> playScript;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> picturesDir;
   std::optional<SystemLanguage> language;
   int width = 1280, height = 720;
+  bool windowGiven = false;  // --window was given; else width and height are the defaults
   std::optional<uint32_t> seed;
 
   // False with a message in `error` for an unknown option, a missing or bad value.

@@ -13,6 +13,8 @@ TEST(CommandLine, DefaultsWithoutArguments) {
   EXPECT_FALSE(c.fullscreen);
   EXPECT_EQ(c.width, 1280);
   EXPECT_EQ(c.height, 720);
+  EXPECT_FALSE(c.windowGiven);  // the remembered window size applies
+  EXPECT_FALSE(c.version);
   EXPECT_FALSE(c.playScript);
   EXPECT_FALSE(c.language);
   EXPECT_FALSE(c.seed);
@@ -33,11 +35,15 @@ TEST(CommandLine, EveryOptionWithSeparateAndInlineValues) {
   EXPECT_EQ(c.language, SystemLanguage::ChineseTraditional);
   EXPECT_EQ(c.width, 1920);
   EXPECT_EQ(c.height, 1080);
+  EXPECT_TRUE(c.windowGiven);
   EXPECT_EQ(c.seed, 42u);
 
   ASSERT_TRUE(CommandLine::Parse({"--help"}, c, error));
   EXPECT_TRUE(c.help);
   EXPECT_NE(CommandLine::Usage("orlaine").find("--play-script FILE"), std::string::npos);
+  ASSERT_TRUE(CommandLine::Parse({"--version"}, c, error));
+  EXPECT_TRUE(c.version);
+  EXPECT_FALSE(c.help);
 }
 
 TEST(CommandLine, BadInputIsRefusedWithAReason) {
@@ -47,6 +53,7 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--play-script"}, "needs a value"},
       {{"--data-dir="}, "needs a value"},
       {{"--headless=yes"}, "takes no value"},
+      {{"--version=2"}, "takes no value"},
       {{"--lang", "klingon"}, "unknown language"},
       {{"--window", "1280"}, "WIDTHxHEIGHT"},
       {{"--window", "0x720"}, "WIDTHxHEIGHT"},
