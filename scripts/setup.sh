@@ -10,6 +10,7 @@ packages=(
   libpng-dev libzip-dev nlohmann-json3-dev libfontconfig-dev fonts-noto-cjk
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   python3 librsvg2-bin
+  desktop-file-utils appstream dpkg-dev file
   clang libclang-rt-14-dev xvfb xauth
 )
 missing=()
