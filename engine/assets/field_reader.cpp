@@ -112,6 +112,15 @@ void FieldReader::Picture(const char* key, std::shared_ptr<eng::Picture>& out) {
   out = build_.pictures ? build_.pictures(v, where) : nullptr;
 }
 
+namespace {
+// A node reference once the tree exists: "" is the node itself.
+Node* ResolveRef(Node& self, const std::string& path, const std::string& where, const std::string& field) {
+  Node* target = path.empty() ? &self : self.Find(path);
+  if (!target) throw LayoutError(where + ": field \"" + field + "\": no node at \"" + path + "\"");
+  return target;
+}
+}  // namespace
+
 void FieldReader::NodeRef(const char* key, Node*& out) {
   NodeRef(key, [&out](Node* n) { out = n; });
 }
@@ -126,10 +135,27 @@ void FieldReader::NodeRef(const char* key, std::function<void(Node*)> assign) {
   std::string where = Where();
   std::string field = key;
   build_.deferred.push_back([self, path, where, field, assign = std::move(assign)] {
-    Node* target = path.empty() ? self : self->Find(path);
-    if (!target)
-      throw LayoutError(where + ": field \"" + field + "\": no node at \"" + path + "\"");
-    assign(target);
+    assign(ResolveRef(*self, path, where, field));
+  });
+}
+
+void FieldReader::NodeRefs(const char* key, std::function<void(std::vector<Node*>)> assign) {
+  if (!Has(key)) return;
+  const auto& v = fields_.at(key);
+  if (!v.is_array()) Fail(key, "expected a list of node paths relative to this node");
+  std::vector<std::string> paths;
+  for (const auto& item : v) {
+    if (!item.is_string()) Fail(key, "expected a list of node paths relative to this node");
+    paths.push_back(item.get<std::string>());
+  }
+  Node* self = &node_;
+  std::string where = Where();
+  std::string field = key;
+  build_.deferred.push_back([self, paths = std::move(paths), where, field, assign = std::move(assign)] {
+    std::vector<Node*> targets;
+    targets.reserve(paths.size());
+    for (const std::string& path : paths) targets.push_back(ResolveRef(*self, path, where, field));
+    assign(std::move(targets));
   });
 }
 

@@ -56,6 +56,8 @@ class FieldReader {
   // resolved after the tree is built; a path that finds nothing is an error.
   void NodeRef(const char* key, Node*& out);
   void NodeRef(const char* key, std::function<void(Node*)> assign);
+  // A list of such paths, in order; every one must find its node.
+  void NodeRefs(const char* key, std::function<void(std::vector<Node*>)> assign);
   // An enum written as one of the given names or as its integer value.
   template <class E>
   void Enum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {

@@ -14,6 +14,8 @@ constexpr size_t kMaxUrlLength = 4096;
 
 std::mutex gMutex;
 std::function<bool(const std::string&)> gLauncher;
+bool gRecording = false;
+std::vector<std::string> gRecorded;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -55,17 +57,33 @@ bool OpenUrl(std::string_view url) {
     return false;
   }
   std::function<bool(const std::string&)> launcher;
+  const std::string address(url);
   {
     std::lock_guard lock(gMutex);
     launcher = gLauncher;
+    if (!launcher && gRecording) {
+      gRecorded.push_back(address);
+      LogInfo("open url: " + address + " (recorded, no browser in a headless run)");
+      return true;
+    }
   }
-  const std::string address(url);
   return launcher ? launcher(address) : SystemLaunch(address);
 }
 
 void SetUrlLauncher(std::function<bool(const std::string&)> launcher) {
   std::lock_guard lock(gMutex);
   gLauncher = std::move(launcher);
+}
+
+void SetUrlRecording(bool on) {
+  std::lock_guard lock(gMutex);
+  gRecording = on;
+  if (on) gRecorded.clear();
+}
+
+std::vector<std::string> RecordedUrls() {
+  std::lock_guard lock(gMutex);
+  return gRecorded;
 }
 
 }  // namespace eng

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/focus_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
@@ -127,6 +128,7 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
     ApplyClip(clip, target);
     if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, toTarget, target);
     else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, toTarget, target);
+    else if (auto* mask = dynamic_cast<FocusMask*>(graphic)) DrawFocusMask(*mask, toTarget, target);
   }
 
   for (const auto& child : node.children())
@@ -180,6 +182,25 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
       Uvs(us[col], vs[row + 1], us[col + 1], vs[row], uv);
       target.DrawQuad(picture, p, uv, tint);
     }
+  }
+}
+
+void DrawPass::DrawFocusMask(const FocusMask& mask, const Affine& m, Renderer& target) {
+  const Color tint = mask.DrawColor();
+  if (tint.a <= 0) return;
+  FocusMask::Patch patches[8];
+  const int n = mask.Patches(patches);
+  const Picture& corner = FocusMask::CornerPicture();
+  Vec2 p[4], uv[4];
+  ++stats_.graphicsDrawn;
+  for (int i = 0; i < n; ++i) {
+    const FocusMask::Patch& patch = patches[i];
+    const Rect& r = patch.rect;
+    Corners(m, r.x, r.y, r.x + r.width, r.y + r.height, p);
+    // The picture's arc centre is its lower-right corner (u 1, v 1); flips mirror it.
+    const float u0 = patch.flipX ? 1.0f : 0.0f, v0 = patch.flipY ? 1.0f : 0.0f;
+    Uvs(u0, v0, 1.0f - u0, 1.0f - v0, uv);
+    target.DrawQuad(patch.corner ? &corner : nullptr, p, uv, tint);
   }
 }
 

@@ -2,8 +2,8 @@
 // Draws the scene's canvases: root canvases by sorting order (then scene
 // order), and inside each the active, enabled graphics in hierarchy order, so
 // later siblings cover earlier ones. Images are stretched or nine-sliced and
-// tinted; texts are drawn from their cached rasterization; canvas-group alpha
-// multiplies in; rect masks clip.
+// tinted; focus masks dim all but their hole; texts are drawn from their
+// cached rasterization; canvas-group alpha multiplies in; rect masks clip.
 //
 // The target may have any size: the screen (Screen::width x height) is mapped
 // onto the whole target, as a camera rendering into a texture of that size.
@@ -14,6 +14,7 @@
 namespace eng {
 
 class Canvas;
+class FocusMask;
 class Image;
 class Node;
 class Renderer;
@@ -41,6 +42,7 @@ class DrawPass {
   void DrawNode(const Node& node, Renderer& target, Clip clip);
   void DrawImage(const Image& image, const Affine& toTarget, Renderer& target);
   void DrawText(Text& text, const Affine& toTarget, Renderer& target);
+  void DrawFocusMask(const FocusMask& mask, const Affine& toTarget, Renderer& target);
   void ApplyClip(const Clip& clip, Renderer& target);
 
   std::vector<Canvas*> canvases_;

@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/content_size_fitter.h"
+#include "engine/ui/focus_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
@@ -168,6 +169,13 @@ void RegisterUiComponents() {
     f.Bool("inertia", c.inertia);
     f.Float("decelerationRate", c.decelerationRate);
     f.Float("scrollSensitivity", c.scrollSensitivity);
+  });
+
+  ComponentRegistry::Register<FocusMask>("FocusMask", [](FocusMask& c, FieldReader& f) {
+    ReadGraphic(c, f);
+    f.Float("smoothTime", c.smoothTime);
+    f.Float("cornerRadius", c.cornerRadius);
+    f.Float("padding", c.padding);
   });
 
   ComponentRegistry::Register<RectMask2D>("RectMask2D", [](RectMask2D& c, FieldReader& f) { ReadEnabled(c, f); });

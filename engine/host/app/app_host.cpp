@@ -11,6 +11,7 @@
 #include "engine/assets/sdl_pixels.h"
 #include "engine/host/clipboard.h"
 #include "engine/host/app/sdl_events.h"
+#include "engine/host/open_url.h"
 #include "engine/host/sdl_log.h"
 #include "engine/input/event_system.h"
 #include "engine/input/text_focus.h"
@@ -81,6 +82,7 @@ AppHost::~AppHost() {
   scene_.reset();
   renderer_.reset();
   window_.reset();
+  if (options_.headless) SetUrlRecording(false);
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -92,6 +94,8 @@ bool AppHost::Init() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 
   if (options_.headless) {
+    // Links and store pages are recorded, never opened in a browser.
+    SetUrlRecording(true);
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       error_ = std::string("cannot start SDL: ") + SDL_GetError();
       return false;

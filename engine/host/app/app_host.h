@@ -24,7 +24,9 @@ class Picture;
 class Renderer;
 
 struct AppOptions {
-  bool headless = false;  // software renderer into an off-screen surface, no window
+  // Software renderer into an off-screen surface, no window; addresses the
+  // game opens are recorded instead of opened (engine/host/open_url.h).
+  bool headless = false;
   int width = 1280;       // window size in points (headless: pixels)
   int height = 720;
   bool fullscreen = false;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/host/app/app_host.h"
 #include "engine/host/clipboard.h"
 
 namespace eng {
@@ -54,6 +55,25 @@ TEST_F(OpenUrlTest, OnlyHttpAndHttpsAddressesReachTheLauncher) {
 TEST_F(OpenUrlTest, LauncherFailureIsReported) {
   SetUrlLauncher([](const std::string&) { return false; });
   EXPECT_FALSE(OpenUrl("https://example.com"));
+}
+
+TEST(OpenUrlRecording, HeadlessRunsKeepTheAddressAndStartNoBrowser) {
+  SetUrlRecording(true);
+  EXPECT_TRUE(OpenUrl("https://example.com/store")) << "counts as opened";
+  EXPECT_FALSE(OpenUrl("market://details?id=x")) << "refused addresses are refused still";
+  EXPECT_EQ(RecordedUrls(), std::vector<std::string>{"https://example.com/store"});
+  SetUrlRecording(true);
+  EXPECT_TRUE(RecordedUrls().empty()) << "turning it on starts a fresh record";
+  SetUrlRecording(false);
+}
+
+TEST(OpenUrlRecording, AHeadlessHostRecordsInsteadOfOpening) {
+  AppOptions options;
+  options.headless = true;
+  AppHost host(options);
+  ASSERT_TRUE(host.Init()) << host.error();
+  EXPECT_TRUE(OpenUrl("https://example.com/page"));
+  EXPECT_EQ(RecordedUrls(), std::vector<std::string>{"https://example.com/page"});
 }
 
 TEST(Clipboard, CopyThenPasteGivesTheTextBackWithoutAWindow) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/assets/component_registry.h"
 #include "engine/scene/scene.h"
 
@@ -14,6 +16,7 @@ struct Probe : Component {
   std::string label;
   Color tint;
   Node* target = nullptr;
+  std::vector<Node*> targets;
   bool targetKnownAtAwake = false;
   enum class Mode { Off, On } mode = Mode::Off;
   void Awake() override { targetKnownAtAwake = target != nullptr; }
@@ -27,6 +30,7 @@ class LayoutTest : public ::testing::Test {
       f.String("label", p.label);
       f.Color("tint", p.tint);
       f.NodeRef("target", p.target);
+      f.NodeRefs("targets", [&p](std::vector<Node*> nodes) { p.targets = std::move(nodes); });
       f.Enum("mode", p.mode, {{"Off", Probe::Mode::Off}, {"On", Probe::Mode::On}});
     });
   }
@@ -38,7 +42,7 @@ constexpr const char* kGood = R"({
   "name": "Item",
   "size": [200, 50],
   "components": [{"type": "Probe", "speed": 2.5, "label": "hi", "tint": "#FF000080",
-                  "target": "Body/Label", "mode": "On"}],
+                  "target": "Body/Label", "targets": ["Body/Label", "", "Body"], "mode": "On"}],
   "children": [
     {"name": "Body", "anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0],
      "children": [{"name": "Label", "active": false, "pos": [3, 4]}]}
@@ -60,6 +64,7 @@ TEST_F(LayoutTest, InstantiatesNamedCloneWithFieldsAndResolvedReferences) {
   EXPECT_NEAR(probe->tint.a, 128 / 255.0f, 1e-6);
   EXPECT_EQ(probe->mode, Probe::Mode::On);
   EXPECT_EQ(probe->target, a->Find("Body/Label"));
+  EXPECT_EQ(probe->targets, (std::vector<Node*>{a->Find("Body/Label"), a, a->Find("Body")}));
   EXPECT_TRUE(probe->targetKnownAtAwake);
   EXPECT_FALSE(a->Find("Body/Label")->activeSelf());
   EXPECT_FLOAT_EQ(a->Find("Body")->rect().rect().width, 200);  // stretched to the parent
@@ -78,6 +83,12 @@ TEST_F(LayoutTest, MalformedLayoutsGiveOneClearErrorNamingFileAndPlace) {
        "component Probe: unknown field \"sped\""},
       {R"({"name": "X", "components": [{"type": "Probe", "target": "Missing"}]})",
        "field \"target\": no node at \"Missing\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "targets": "X"}]})",
+       "field \"targets\": expected a list of node paths"},
+      {R"({"name": "X", "components": [{"type": "Probe", "targets": ["", 3]}]})",
+       "field \"targets\": expected a list of node paths"},
+      {R"({"name": "X", "components": [{"type": "Probe", "targets": ["", "Missing"]}]})",
+       "field \"targets\": no node at \"Missing\""},
       {R"({"name": "X", "pos": [1]})", "node \"X\": \"pos\" must be [x, y]"},
       {R"({"name": "X", "colour": 1})", "unknown node field \"colour\""},
   };

@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/focus_mask.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/text.h"
@@ -260,6 +261,48 @@ TEST_F(DrawPassTest, TargetOfAnotherSizeShowsTheWholeScreen) {
   auto shot = big->ReadPixels();
   EXPECT_EQ(Count(*shot, kRed), 40 * 20);
   EXPECT_EQ(At(*shot, 200, 100), kRed);
+}
+
+TEST_F(DrawPassTest, FocusMaskDimsEverythingButItsRoundedHoleOnce) {
+  AddImage(canvas_, "Backdrop", {0, 0}, {200, 100});
+  Node* target = canvas_->CreateChild("Target");  // screen x 90..149, rows 30..69
+  target->rect().SetAnchoredPosition({20, 0});
+  target->rect().SetSizeDelta({60, 40});
+  Node* maskNode = canvas_->CreateChild("Mask");
+  maskNode->rect().SetAnchors({0, 0}, {1, 1});
+  maskNode->rect().SetSizeDelta({0, 0});
+  auto* mask = maskNode->AddComponent<FocusMask>();
+  mask->color = {0, 0, 0, 0.5f};
+  mask->padding = 0;
+  mask->cornerRadius = 10;
+  mask->FocusOn(*target, FocusMask::Shape::Rect);
+  for (int i = 0; i < 120; ++i) mask->Step(1.0f / 60);
+
+  auto shot = Frame();
+  const Rgba white = kWhite;
+  auto dimmed = [&](int x, int y) { return std::abs(At(*shot, x, y).r - 128) <= 2; };
+  EXPECT_EQ(At(*shot, 120, 50), white) << "the hole's middle";
+  EXPECT_EQ(At(*shot, 91, 50), white) << "just inside its left edge";
+  EXPECT_TRUE(dimmed(88, 50)) << "just outside it";
+  EXPECT_TRUE(dimmed(90, 30)) << "the box's corner, outside the rounding";
+  EXPECT_EQ(At(*shot, 101, 41), white) << "inside the rounding";
+  EXPECT_TRUE(dimmed(5, 5));
+  EXPECT_TRUE(dimmed(195, 95));
+  // Bands and corners tile: nothing is dimmed twice, nothing outside the hole is left out.
+  int twice = 0, white_outside = 0;
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const int r = At(*shot, x, y).r;
+      if (r < 120) ++twice;
+      const bool inBox = x >= 90 && x < 150 && y >= 30 && y < 70;
+      if (!inBox && r > 135) ++white_outside;
+    }
+  EXPECT_EQ(twice, 0);
+  EXPECT_EQ(white_outside, 0);
+
+  mask->FillScreen();
+  shot = Frame();
+  EXPECT_TRUE(dimmed(120, 50)) << "without a hole the whole rect is dimmed";
 }
 
 class DrawPassTextTest : public DrawPassTest {
