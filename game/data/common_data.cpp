@@ -26,13 +26,17 @@ void CommonData::Init() {
   tables.LoadTable("Table/deploy_book", BookTable);
   tables.LoadTable("Table/default_language", LanguageTable);
 
-  // Every suit of the suit table is owned from the first start; the progress reads them
-  // from the registry of the moment, so a replaced registry is seen too.
+  // Every suit of the suit table is owned from the first start, except the rating
+  // reward ("Raterewards"), which is earned; the progress reads them from the registry
+  // of the moment, so a replaced registry is seen too.
   ::orl::GameData::SetSuitOwnershipSource([] {
     const CommonData& data = CommonData::Instance();
+    const std::optional<int> reward =
+        data.GlobalTable.contains(std::string(kRateReward)) ? std::optional<int>(data.GlobalInt(kRateReward)) : std::nullopt;
     std::vector<SuitOwnershipRow> rows;
     rows.reserve(data.SuitTable.size());
     for (const auto& [id, suit] : data.SuitTable) {
+      if (id == reward) continue;
       rows.push_back(SuitOwnershipRow{id, data.BookTable.at(id).isSuit});
     }
     return rows;

@@ -15,6 +15,9 @@
 
 namespace orl {
 
+// The global parameter naming the suit the rating prompt rewards.
+inline constexpr std::string_view kRateReward = "Raterewards";
+
 class CommonData : public SingleTon<CommonData> {
  public:
   // Emptied when the scene reloads.

@@ -15,6 +15,12 @@ struct ConstClass {
   static constexpr std::string_view RoomPos = "RoomPos";
   static constexpr std::string_view MusicSwitch = "MusicSwitch";
   static constexpr std::string_view FirstSelectAge = "FirstSelectAge";
+  // The first-run prompts: the age question's own answer key and the chosen
+  // age group, the tutorial guide done (finished or skipped), the rating prompt offered.
+  static constexpr std::string_view Age = "Age";
+  static constexpr std::string_view AgeGroup = "AgeGroup";
+  static constexpr std::string_view GuideFinished = "GuideFinished";
+  static constexpr std::string_view RatePromptShown = "RatePromptShown";
 
   // First-time flags and counters for analytics (EventTempData).
   static constexpr std::string_view Event_IsFirstGame = "Event_IsFirstGame";

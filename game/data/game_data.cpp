@@ -93,6 +93,19 @@ void GameData::SetIsFirstOpenSelectAge(bool value) {
   WriteInverted(isFirstOpenSelectAge_, ConstClass::FirstSelectAge, value);
 }
 
+std::string GameData::AgeGroup() {
+  PrefsData& prefs = PrefsData::Instance();
+  return prefs.HasKey(ConstClass::AgeGroup) ? prefs.GetString(ConstClass::AgeGroup, "") : std::string();
+}
+
+void GameData::SetAgeGroup(std::string_view group) { PrefsData::Instance().SetString(ConstClass::AgeGroup, group); }
+
+bool GameData::GuideFinished() { return PrefsData::Instance().GetBool(ConstClass::GuideFinished, false); }
+void GameData::SetGuideFinished() { PrefsData::Instance().SetBool(ConstClass::GuideFinished, true); }
+
+bool GameData::RatePromptShown() { return PrefsData::Instance().GetBool(ConstClass::RatePromptShown, false); }
+void GameData::SetRatePromptShown() { PrefsData::Instance().SetBool(ConstClass::RatePromptShown, true); }
+
 SuitOwnershipSource& GameData::OwnershipSource() {
   static SuitOwnershipSource source;
   return source;

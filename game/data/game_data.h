@@ -1,7 +1,7 @@
 #pragma once
 // The player's persistent progress, as typed properties over PrefsData:
 // saved-doll count, owned suits, suit-book progress, music switch, placement
-// offset of new room objects and the age-question flag. Reached through
+// offset of new room objects and the first-run prompts. Reached through
 // CommonData's GameData; one per run.
 //
 // Cached properties keep their value after the first read and write through
@@ -9,6 +9,8 @@
 // inverted integer start true and, once false, stay false without reading.
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/shared_types.h"
@@ -57,6 +59,15 @@ class GameData {
   // The age question has not been answered yet.
   bool IsFirstOpenSelectAge();
   void SetIsFirstOpenSelectAge(bool value);
+  // The age group the player picked ("8", "0_7", "21_30"); empty until answered.
+  std::string AgeGroup();
+  void SetAgeGroup(std::string_view group);
+  // The tutorial guide has been finished or skipped: it never shows again.
+  bool GuideFinished();
+  void SetGuideFinished();
+  // The rating prompt has been offered: it never shows again.
+  bool RatePromptShown();
+  void SetRatePromptShown();
 
   // Where GetDressSuit/GetRoomSuit find the suit table. Without a source there
   // are no suits owned from the first start.

@@ -280,12 +280,16 @@ struct PlotLevelData : JsonBase {
   }
 };
 
-// One step of the tutorial guide, keyed by step.
+// One step of the tutorial guide ("Table/guide"), keyed by step.
 struct GuideForm : JsonBase {
   int32_t step = 0;
-  int32_t lanID = 0;
-  int32_t posx = 0;  // dialog position in reference pixels
+  int32_t lanID = 0;  // the dialog's text
+  // The dialog's offset from the target's centre, in reference pixels (a step
+  // without a target points at the dialog itself: offset from the screen's centre).
+  int32_t posx = 0;
   int32_t posy = 0;
+  std::string target;  // path of the control from "CanvasRoot"; empty: the dialog box
+  int32_t shape = 1;   // the hole: Circle 0, Rect 1
 
   template <class V>
   void Fields(V& v) {
@@ -294,6 +298,8 @@ struct GuideForm : JsonBase {
     v("lanID", lanID);
     v("posx", posx);
     v("posy", posy);
+    v("target", target);
+    v("shape", shape);
   }
 };
 

@@ -120,6 +120,16 @@ TEST_F(CommonDataTest, EverySuitOfTheSuitTableIsOwnedAfterInit) {
   EXPECT_THAT(CommonData::Instance().GameData().GetRoomSuit(), ElementsAre(201));
 }
 
+TEST_F(CommonDataTest, TheRatingRewardIsEarnedNotOwnedFromTheStart) {
+  files_["Table/global"] = "[\n{\"stringID\":\"Raterewards\",\"param1\":\"101\"}\n]";
+  CommonData::Instance().Init();
+  GameData& progress = CommonData::Instance().GameData();
+  EXPECT_TRUE(progress.GetDressSuit().empty());
+  EXPECT_THAT(progress.GetRoomSuit(), ElementsAre(201));
+  progress.SetDressSuit(101);
+  EXPECT_THAT(progress.GetDressSuit(), ElementsAre(101));
+}
+
 TEST_F(CommonDataTest, GlobalParametersAsDecimalIntegers) {
   struct Case {
     std::string param1;
