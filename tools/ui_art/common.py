@@ -1,11 +1,14 @@
 """What the UI art scripts share: the SVG document and gradients, the screens'
-palette, the candy buttons, tabs and fold handle that the dress and room screens
-both draw, and the command line that writes the pictures or checks them.
+palette, the shapes (rounded rectangles, circles, paths, lettering, twinkles,
+stars, hearts, a little dress), the candy buttons, tabs and fold handle that the
+dress and room screens both draw, and the command line that writes the pictures
+or checks them.
 
 Standard library only (plus tools/catalogue/svg.py, put on the path here).
 """
 import argparse
 import json
+import math
 import os
 import sys
 
@@ -14,7 +17,7 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 RESOURCES = os.path.join(REPO, 'content', 'art', 'resources')
 sys.path.insert(0, os.path.join(REPO, 'tools', 'catalogue'))
 
-from svg import fmt  # noqa: E402
+from svg import fmt, heart_d, light_of, outline_of, poly, smooth, star_pts  # noqa: E402
 
 # The screens' palette. The shared UI pictures (generate.py) outline in the
 # catalogue's darker ink instead of INK.
@@ -55,6 +58,92 @@ def vgrad(gid, stops):
 
 def rgrad(gid, stops):
     return '<radialGradient id="%s" cx="0.5" cy="0.5" r="0.5">%s</radialGradient>' % (gid, _stops(stops))
+
+
+# ----------------------------------------------------------------- shapes
+FONT = "'Noto Sans CJK SC', 'Noto Sans', sans-serif"
+
+
+def rrect(x, y, w, h, r, fill, stroke=None, width=0, opacity=None, extra=''):
+    a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % tuple(
+        fmt(v) if not isinstance(v, str) else v for v in (x, y, w, h, r, fill))
+    if stroke:
+        a += ' stroke="%s" stroke-width="%s"' % (stroke, fmt(width))
+    if opacity is not None:
+        a += ' opacity="%s"' % fmt(opacity)
+    return a + extra + '/>'
+
+
+def circle(cx, cy, r, fill, stroke=None, width=0, opacity=None):
+    a = '<circle cx="%s" cy="%s" r="%s" fill="%s"' % (fmt(cx), fmt(cy), fmt(r), fill)
+    if stroke:
+        a += ' stroke="%s" stroke-width="%s"' % (stroke, fmt(width))
+    if opacity is not None:
+        a += ' opacity="%s"' % fmt(opacity)
+    return a + '/>'
+
+
+def path(d, fill, stroke=None, width=0, opacity=None, extra=''):
+    a = '<path d="%s" fill="%s"' % (d, fill)
+    if stroke:
+        a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, fmt(width))
+    if opacity is not None:
+        a += ' opacity="%s"' % fmt(opacity)
+    return a + extra + '/>'
+
+
+def text(x, y, s, size, fill, weight='bold', anchor='middle', stroke=None, width=0, spacing=0, opacity=None):
+    a = ('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" text-anchor="%s" fill="%s"'
+         % (fmt(x), fmt(y), FONT, fmt(size), weight, anchor, fill))
+    if stroke:
+        a += (' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"'
+              % (stroke, fmt(width)))
+    if spacing:
+        a += ' letter-spacing="%s"' % fmt(spacing)
+    if opacity is not None:
+        a += ' opacity="%s"' % fmt(opacity)
+    return a + '>%s</text>' % s
+
+
+def sparkle_d(cx, cy, r, thin=0.22):
+    """Four-pointed twinkle."""
+    pts = []
+    for i in range(8):
+        a = -math.pi / 2 + math.pi * i / 4
+        rr = r if i % 2 == 0 else r * thin
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts)
+
+
+def star(cx, cy, r, fill=GOLD, rot=0.0):
+    return path(smooth([(*p, 'c') for p in star_pts(cx, cy, r, r * 0.5, rot=-math.pi / 2 + rot)]),
+                fill, outline_of(fill), max(2, r * 0.12))
+
+
+def heart(cx, cy, s, fill=PINK, outline=True, opacity=None):
+    return path(heart_d(cx, cy, s), fill, outline_of(fill) if outline else None, max(2, s * 0.12), opacity)
+
+
+def dress_d(cx, top, h):
+    """A little dress: bodice and a flared skirt, h tall."""
+    w = h * 0.62
+    return smooth([
+        (cx - w * 0.16, top, 'c'), (cx - w * 0.05, top + h * 0.07), (cx + w * 0.05, top + h * 0.07),
+        (cx + w * 0.16, top, 'c'), (cx + w * 0.22, top + h * 0.2), (cx + w * 0.14, top + h * 0.36, 'c'),
+        (cx + w * 0.42, top + h * 0.8), (cx + w * 0.5, top + h, 'c'), (cx, top + h * 0.96),
+        (cx - w * 0.5, top + h, 'c'), (cx - w * 0.42, top + h * 0.8), (cx - w * 0.14, top + h * 0.36, 'c'),
+        (cx - w * 0.22, top + h * 0.2)])
+
+
+def dress(cx, top, h, fill):
+    w = h * 0.62
+    belt_y = top + h * 0.36
+    return (path(dress_d(cx, top, h), fill, outline_of(fill), max(2.5, h * 0.03)) +
+            path('M%s %s L%s %s' % (fmt(cx - w * 0.15), fmt(belt_y), fmt(cx + w * 0.15), fmt(belt_y)),
+                 'none', outline_of(fill), max(2, h * 0.025)) +
+            path(smooth([(cx - w * 0.3, top + h * 0.62), (cx - w * 0.36, top + h * 0.85), (cx - w * 0.3, top + h * 0.9)],
+                        closed=False), 'none', light_of(fill), max(2, h * 0.03), 0.9))
+
 
 
 # ----------------------------------------------------------------- screen widgets

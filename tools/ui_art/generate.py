@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the game's shared UI pictures (panels, buttons, title art, touch effect,
-ad stand-ins) as SVG into content/art/resources/UI/.
+ad stand-ins) as SVG into content/art/resources/UI/, and with them the pictures
+of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/).
 
 The pictures are written once and committed as ordinary art sources; this script is
 how they are drawn, so that they share one palette and one outline style with the
@@ -16,9 +17,11 @@ import json
 import math
 import sys
 
-from common import BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESOURCES, ROSE, SKY, document, main, rgrad, vgrad
+from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESOURCES, ROSE, SKY, circle, document, dress,
+                    heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
+import prompts_art
 # common has put tools/catalogue on the path
-from svg import OUTLINE_INK, fmt, heart_d, hexc, light_of, mix, outline_of, poly, shade_of, smooth, star_pts
+from svg import OUTLINE_INK, fmt, hexc, mix, outline_of, poly, shade_of, smooth, star_pts
 
 # The house palette (shared with the catalogue art); the shared UI outlines in
 # the catalogue's ink, darker than the screens' own.
@@ -26,91 +29,6 @@ INK = hexc(OUTLINE_INK)     # outlines, dark text
 PINK_DEEP = '#F25C7A'
 MINT = '#E8F6EE'
 BUTTER = '#FFF6C8'
-
-FONT = "'Noto Sans CJK SC', 'Noto Sans', sans-serif"
-
-
-# ----------------------------------------------------------------- helpers
-def rrect(x, y, w, h, r, fill, stroke=None, width=0, opacity=None, extra=''):
-    a = '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"' % tuple(
-        fmt(v) if not isinstance(v, str) else v for v in (x, y, w, h, r, fill))
-    if stroke:
-        a += ' stroke="%s" stroke-width="%s"' % (stroke, fmt(width))
-    if opacity is not None:
-        a += ' opacity="%s"' % fmt(opacity)
-    return a + extra + '/>'
-
-
-def circle(cx, cy, r, fill, stroke=None, width=0, opacity=None):
-    a = '<circle cx="%s" cy="%s" r="%s" fill="%s"' % (fmt(cx), fmt(cy), fmt(r), fill)
-    if stroke:
-        a += ' stroke="%s" stroke-width="%s"' % (stroke, fmt(width))
-    if opacity is not None:
-        a += ' opacity="%s"' % fmt(opacity)
-    return a + '/>'
-
-
-def path(d, fill, stroke=None, width=0, opacity=None, extra=''):
-    a = '<path d="%s" fill="%s"' % (d, fill)
-    if stroke:
-        a += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, fmt(width))
-    if opacity is not None:
-        a += ' opacity="%s"' % fmt(opacity)
-    return a + extra + '/>'
-
-
-def text(x, y, s, size, fill, weight='bold', anchor='middle', stroke=None, width=0, spacing=0, opacity=None):
-    a = ('<text x="%s" y="%s" font-family="%s" font-size="%s" font-weight="%s" text-anchor="%s" fill="%s"'
-         % (fmt(x), fmt(y), FONT, fmt(size), weight, anchor, fill))
-    if stroke:
-        a += (' stroke="%s" stroke-width="%s" stroke-linejoin="round" paint-order="stroke"'
-              % (stroke, fmt(width)))
-    if spacing:
-        a += ' letter-spacing="%s"' % fmt(spacing)
-    if opacity is not None:
-        a += ' opacity="%s"' % fmt(opacity)
-    return a + '>%s</text>' % s
-
-
-def sparkle_d(cx, cy, r, thin=0.22):
-    """Four-pointed twinkle."""
-    pts = []
-    for i in range(8):
-        a = -math.pi / 2 + math.pi * i / 4
-        rr = r if i % 2 == 0 else r * thin
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts)
-
-
-def star(cx, cy, r, fill=GOLD, rot=0.0):
-    return path(smooth([(*p, 'c') for p in star_pts(cx, cy, r, r * 0.5, rot=-math.pi / 2 + rot)]),
-                fill, outline_of(fill), max(2, r * 0.12))
-
-
-def heart(cx, cy, s, fill=PINK, outline=True, opacity=None):
-    return path(heart_d(cx, cy, s), fill, outline_of(fill) if outline else None, max(2, s * 0.12), opacity)
-
-
-def dress_d(cx, top, h):
-    """A little dress: bodice and a flared skirt, h tall."""
-    w = h * 0.62
-    return smooth([
-        (cx - w * 0.16, top, 'c'), (cx - w * 0.05, top + h * 0.07), (cx + w * 0.05, top + h * 0.07),
-        (cx + w * 0.16, top, 'c'), (cx + w * 0.22, top + h * 0.2), (cx + w * 0.14, top + h * 0.36, 'c'),
-        (cx + w * 0.42, top + h * 0.8), (cx + w * 0.5, top + h, 'c'), (cx, top + h * 0.96),
-        (cx - w * 0.5, top + h, 'c'), (cx - w * 0.42, top + h * 0.8), (cx - w * 0.14, top + h * 0.36, 'c'),
-        (cx - w * 0.22, top + h * 0.2)])
-
-
-def dress(cx, top, h, fill):
-    w = h * 0.62
-    belt_y = top + h * 0.36
-    return (path(dress_d(cx, top, h), fill, outline_of(fill), max(2.5, h * 0.03)) +
-            path('M%s %s L%s %s' % (fmt(cx - w * 0.15), fmt(belt_y), fmt(cx + w * 0.15), fmt(belt_y)),
-                 'none', outline_of(fill), max(2, h * 0.025)) +
-            path(smooth([(cx - w * 0.3, top + h * 0.62), (cx - w * 0.36, top + h * 0.85), (cx - w * 0.3, top + h * 0.9)],
-                        closed=False), 'none', light_of(fill), max(2, h * 0.03), 0.9))
-
 
 def cloud(cx, cy, s, opacity=1.0):
     bumps = [(-1.0, 0.15, 0.55), (-0.45, -0.25, 0.75), (0.25, -0.35, 0.8), (0.9, 0.05, 0.6), (0.0, 0.25, 0.7)]
@@ -458,6 +376,7 @@ PICTURES = {
     'UI/Ads/badge': dress_badge,
     'UI/Ads/promo': promo_art,
 }
+PICTURES.update(prompts_art.PICTURES)  # the first-run prompts: age question, guide, rating
 
 
 def outputs():
