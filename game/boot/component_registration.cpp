@@ -1,6 +1,7 @@
 #include "game/boot/component_registration.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_registration.h"
 #include "game/boot/game_lanuch.h"
 #include "game/core/common_object.h"
@@ -8,6 +9,7 @@
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
+#include "game/panels/age_panel.h"
 #include "game/room/room_move_item.h"
 #include "game/room/room_role.h"
 
@@ -42,6 +44,15 @@ void RegisterRoomComponents() {
   eng::ComponentRegistry::Register<RoomGridRole>("RoomGridRole");
 }
 
+void RegisterPanelComponents() {
+  eng::ComponentRegistry::Register<ButtonArray>("ButtonArray", [](ButtonArray& array, eng::FieldReader& f) {
+    f.NodeRefs("btnArray", [&array](std::vector<eng::Node*> nodes) {
+      array.btnArray.clear();
+      for (eng::Node* n : nodes) array.btnArray.emplace_back(n->GetComponent<eng::Button>());
+    });
+  });
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -52,6 +63,7 @@ void RegisterGameComponents() {
   RegisterCoreComponents();
   RegisterDressComponents();
   RegisterRoomComponents();
+  RegisterPanelComponents();
 }
 
 }  // namespace orl

@@ -118,6 +118,10 @@ void PanelBase::OnClick(std::string_view path, std::function<void()> action) {
   Child<eng::Button>(path).onClick.AddListener(Guard(std::string(path), std::move(action)));
 }
 
+void PanelBase::OnClick(eng::Button& button, std::function<void()> action) {
+  button.onClick.AddListener(Guard(button.node().name(), std::move(action)));
+}
+
 void PanelBase::OnPress(std::string_view path, std::function<void()> action) {
   OnClickEventForButton(Child<eng::Button>(path), std::move(action));
 }

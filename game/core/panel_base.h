@@ -75,6 +75,8 @@ class PanelBase : public eng::Component {
   // OnClick runs it at once, OnPress after the press feedback (0.2 s later).
   void OnClick(std::string_view path, std::function<void()> action);
   void OnPress(std::string_view path, std::function<void()> action);
+  // The same for a button the panel found otherwise (a list its layout names).
+  void OnClick(eng::Button& button, std::function<void()> action);
   template <class P>
   void OnClick(std::string_view path, void (P::*action)()) {
     OnClick(path, Call(action));

@@ -3,8 +3,10 @@
 #include "game/data/language_group.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
+#include "game/data/common_data.h"
 #include "game/data/shared_types.h"
 #include "game/dress/dress_panel.h"
+#include "game/panels/age_panel.h"
 #include "game/platform/host_calls.h"
 #include "game/services/ads.h"
 
@@ -31,12 +33,21 @@ void StartPanel::Inited() {
 }
 
 void StartPanel::OnStart() {
-  if (consentMark && consentMark->activeSelf()) {
-    PanelController::Instance().Open<DressPanel>({DressOpenType::Create});
-    HostCalls().InitAdSdk();
-  } else {
+  if (!consentMark || !consentMark->activeSelf()) {
     PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string(kConsentToast)});
+    return;
   }
+  // The first start asks the player's age before anything else.
+  if (CommonData::Instance().GameData().IsFirstOpenSelectAge()) {
+    if (AgePanel* age = PanelController::Instance().Open<AgePanel>({})) age->onConfirmed = EnterGame;
+    return;
+  }
+  EnterGame();
+}
+
+void StartPanel::EnterGame() {
+  PanelController::Instance().Open<DressPanel>({DressOpenType::Create});
+  HostCalls().InitAdSdk();
 }
 
 }  // namespace orl

@@ -1,6 +1,7 @@
 #pragma once
 // The title screen: title art in the device's language group, the consent
-// block with its check mark and two links, and the start button.
+// block with its check mark and two links, and the start button (which asks
+// the age question first on the first start).
 #include "game/core/panel_base.h"
 
 namespace orl {
@@ -12,7 +13,10 @@ class StartPanel : public PanelBase {
 
   void OnInit() override;
   void Inited() override;
+  // The start button: with consent, the age question on the first start, then EnterGame.
   void OnStart();
+  // Opens the dress screen for a new doll and asks the host to start the ad SDK.
+  static void EnterGame();
 
   static constexpr const char* kConsentToast = "请勾选同意下方的《用户协议》和《隐私政策声明》即可进入游戏";
 };

@@ -1,7 +1,8 @@
 // A new player's first doll, played from tests/scenario/scripts/new_player.play
 // on the real game: the save file holds the worn items in drawing order, and
 // the dress screen reopened on that doll in edit mode shows the same layers
-// and hair colour.
+// and hair colour. The install is past the first-run prompts (first_run.play
+// plays those).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,7 +31,9 @@ std::vector<int> DollLayers() {
 }
 
 TEST(DressNewPlayer, PlaysTheScriptSavesTheDollAndReopensIt) {
-  GameHarness game;
+  TempDir data;
+  PassFirstRunPrompts(data.path());
+  GameHarness game(data.path());
   eng::PlayScript script;
   script.screenshotDir = std::filesystem::path(ORLAINE_BINARY_DIR) / "scenario-shots";
   std::vector<std::string> log;

@@ -9,12 +9,14 @@
 #include "engine/assets/resources.h"
 #include "engine/host/app/app_host.h"
 #include "engine/host/directories.h"
+#include "engine/host/preference_store.h"
 #include "engine/host/system_language.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
 #include "game/boot/game_boot.h"
 #include "game/boot/game_host.h"
+#include "game/data/const_class.h"
 
 namespace orl::testing {
 
@@ -34,6 +36,19 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+// Prepares `dataDir` as a player's install is once the first-run prompts are
+// behind it: the age question answered, the tutorial guide done, the rating
+// prompt offered. Scripts and tests of other screens start from there.
+inline void PassFirstRunPrompts(const std::filesystem::path& dataDir) {
+  eng::PreferenceStore store(dataDir / eng::PreferenceStore::kFileName);
+  store.SetInt(ConstClass::Age, 1);
+  store.SetInt(ConstClass::FirstSelectAge, 1);  // inverted: answered
+  store.SetString(ConstClass::AgeGroup, "12");
+  store.SetInt(ConstClass::GuideFinished, 1);
+  store.SetInt(ConstClass::RatePromptShown, 1);
+  if (!store.Flush()) throw std::runtime_error("cannot prepare " + dataDir.string());
+}
 
 class GameHarness {
  public:
