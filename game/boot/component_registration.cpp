@@ -10,6 +10,7 @@
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
 #include "game/panels/age_panel.h"
+#include "game/panels/guide.h"
 #include "game/room/room_move_item.h"
 #include "game/room/room_role.h"
 
@@ -51,6 +52,7 @@ void RegisterPanelComponents() {
       for (eng::Node* n : nodes) array.btnArray.emplace_back(n->GetComponent<eng::Button>());
     });
   });
+  eng::ComponentRegistry::Register<Guide>("Guide");
 }
 
 }  // namespace

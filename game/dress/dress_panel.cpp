@@ -29,6 +29,7 @@
 #include "game/services/analytics.h"
 
 #include "game/book/book_panel.h"
+#include "game/panels/guide_panel.h"
 #include "game/room/room_panel.h"
 
 namespace orl {
@@ -137,6 +138,8 @@ void DressPanel::Inited() {
   if (data.isFirstOpenDress) {
     data.isFirstOpenDress = false;
     Guarded(OpenBookFromDress)();
+    // An install's first dress screen guides the player once the book is closed.
+    if (GuideWanted()) eng::StartSequence(*this, GuideAfter(std::string(BookPanel::kTypeName)));
   }
   // 9. The doll area where the catalogue leaves room for it.
   eng::DOKill(*player_);
