@@ -1,5 +1,6 @@
 #pragma once
-// The thank-you window after a store visit: grants the rating reward suit.
+// The thank-you window after a store visit from the rating prompt: grants the
+// rating reward suit ("Raterewards") once, when it shows, and shows what it is.
 #include "game/core/panel_base.h"
 
 namespace orl {
@@ -9,6 +10,12 @@ class RateAwardPanel : public PanelBase {
  public:
   void OnInit() override;
   void Inited() override;
+  void OnShow(const PanelArgs& para) override;
+
+  bool granted() const { return granted_; }
+
+ private:
+  bool granted_ = false;
 };
 
 }  // namespace orl

@@ -12,6 +12,6 @@ void Tools::ShareSprite(const std::string& path, const std::string& title, const
 
 void Tools::ScanFile(const std::vector<std::string>& /*paths*/) {}
 
-void Tools::OpenAppStore() { eng::OpenUrl(host_settings::kStorePageUrl); }
+bool Tools::OpenAppStore() { return eng::OpenUrl(host_settings::kStorePageUrl); }
 
 }  // namespace orl

@@ -14,7 +14,8 @@ class Tools : public SingleTon<Tools> {
   // Registers files with the system's media library; errors are swallowed.
   // The desktop has no media scanner: the pictures folder is read as it is.
   void ScanFile(const std::vector<std::string>& paths);
-  void OpenAppStore();
+  // Opens the game's store page; false when it could not be opened.
+  bool OpenAppStore();
 };
 
 }  // namespace orl

@@ -40,6 +40,7 @@
 
 #include "game/base/instance_slot.h"
 #include "game/book/book_panel.h"
+#include "game/panels/rate_panel.h"
 #include "game/catalogue/slide.h"
 #include "game/core/required.h"
 #include "game/data/suit_items.h"
@@ -202,7 +203,11 @@ void RoomPanel::RevealOwnedItems() {
     if (RoomGridItem* button = room.GridItem(itemId)) button->Lock(true);
 }
 
-void RoomPanel::OnShow(const PanelArgs&) { TrackEvent("DIYPanel"); }
+void RoomPanel::OnShow(const PanelArgs&) {
+  TrackEvent("DIYPanel");
+  // Once per install, after the player's third saved doll.
+  if (RatingDue()) eng::StartSequence(*this, OfferRating());
+}
 
 // ------------------------------------------------------------------ the room
 

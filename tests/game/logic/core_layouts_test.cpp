@@ -21,6 +21,9 @@
 #include "engine/ui/text.h"
 #include "game/boot/component_registration.h"
 #include "game/boot/game_boot.h"
+#include "game/data/table_manager.h"
+#include "game/panels/age_panel.h"
+#include "game/panels/guide.h"
 
 namespace orl {
 namespace {
@@ -130,6 +133,46 @@ TEST_F(CoreLayouts, PanelsHaveEveryChildTheCodeUses) {
       {"Effect/clickPtc", {{"img_1", Has::Image}, {"img_2", Has::Image}}},
       {"Platform/Banner", {{"", Has::Image}}},
       {"Platform/RewardedAd", {{"Countdown", Has::Text}, {"Close", Has::Button, Starts::Active}}},
+      {"AgePanel",
+       {{"", Has::CanvasGroup},
+        {"BG/title/Text", Has::Text},
+        {"BG/Hint", Has::Text},
+        {"BG/Grid/0_7", Has::Button, Starts::Active},
+        {"BG/Grid/0_7/age", Has::Image},
+        {"BG/Grid/0_7/Image", Has::Image, Starts::Inactive},
+        {"BG/Grid/30_100/Image", Has::Image, Starts::Inactive},
+        {"EnterGameBtn", Has::Button, Starts::Active},
+        {"EnterGameBtn/Text", Has::Text},
+        {"EnterGameBtn/mask", Has::Image, Starts::Active}}},
+      {"Windows/GuidePanel",
+       {{"", Has::CanvasGroup},
+        {"Guide", Has::Node, Starts::Active},
+        {"Guide/dialogBg", Has::Button, Starts::Active},
+        {"Guide/dialogBg/Text", Has::Text},
+        {"Guide/finger", Has::Image, Starts::Inactive},
+        {"Guide/jump", Has::Button},
+        {"Guide/jump/Text", Has::Text}}},
+      {"Windows/RatePanel",
+       {{"", Has::CanvasGroup},
+        {"Google", Has::Node, Starts::Inactive},
+        {"Google/Google/Close", Has::Button, Starts::Active},
+        {"Google/Google/Title/Text", Has::Text},
+        {"Google/Google/des1", Has::Text},
+        {"Google/Google/Grid/1", Has::Button, Starts::Active},
+        {"Google/Google/Grid/1/Image", Has::Image},
+        {"Google/Google/Grid/5", Has::Button, Starts::Active},
+        {"Google/Google/Grid/5/Image", Has::Image},
+        {"Google/cloth/1", Has::Image},
+        {"Google/cloth/5", Has::Image}}},
+      {"Windows/RateAwardPanel",
+       {{"", Has::CanvasGroup},
+        {"Title/Text", Has::Text},
+        {"Gift", Has::Text},
+        {"Rays", Has::Image},
+        {"Items/1/Image", Has::Image},
+        {"Items/3/Image", Has::Image},
+        {"YesButton", Has::Button, Starts::Active},
+        {"YesButton/Text", Has::Text}}},
   };
   eng::Scene scene;
   for (const auto& c : cases) {
@@ -186,11 +229,43 @@ TEST_F(CoreLayouts, SceneHasTheFourLayersInDrawingOrderAndBothOverlays) {
 TEST_F(CoreLayouts, EveryPictureNamedExists) {
   for (const char* path : {"Scenes/Main", "Panel/StartPanel", "Panel/PrivacyPanel", "Panel/UserPanel",
                            "Panel/LoadingPanel", "Windows/Toast", "Windows/ExitPanel", "Effect/clickPtc",
-                           "Platform/Banner", "Platform/RewardedAd"}) {
+                           "Platform/Banner", "Platform/RewardedAd", "AgePanel", "Windows/GuidePanel",
+                           "Windows/RatePanel", "Windows/RateAwardPanel"}) {
     SCOPED_TRACE(path);
     std::set<std::string> sprites;
     CollectSprites(eng::Layouts::Load(path)->root, sprites);
     for (const auto& s : sprites) EXPECT_NE(eng::Resources::LoadPicture(s), nullptr) << s;
+  }
+}
+
+TEST_F(CoreLayouts, AgeButtonsStandForTheAgesInOrderAndEachHasItsNumberPicture) {
+  eng::Scene scene;
+  eng::Node* root = eng::Layouts::Instantiate(*eng::Layouts::Load("AgePanel"), scene.root());
+  const auto* array = root->GetComponent<ButtonArray>();
+  ASSERT_NE(array, nullptr);
+  ASSERT_EQ(array->btnArray.size(), static_cast<size_t>(kAgeTypeCount));
+  for (int i = 0; i < kAgeTypeCount; ++i) {
+    const eng::Button* button = array->btnArray[static_cast<size_t>(i)].Get();
+    ASSERT_NE(button, nullptr) << i;
+    // The button of AgeType i is named after the type (its "Num/" picture too).
+    EXPECT_EQ("Age" + button->node().name(), AgeTypeName(static_cast<AgeType>(i)));
+    EXPECT_NE(eng::Resources::LoadPicture("Num/" + button->node().name()), nullptr) << button->node().name();
+  }
+  scene.ReleaseDestroyed();
+}
+
+TEST_F(CoreLayouts, GuideStepsNameTheirTextsAndControls) {
+  std::vector<GuideForm> steps;
+  TableManager::Instance().LoadTable(GuideConfig::kTable, steps);
+  ASSERT_GE(steps.size(), 3u);
+  ASSERT_LE(steps.size(), 5u);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(steps[i].step, static_cast<int>(i) + 1) << "steps run 1, 2, ... in order";
+    EXPECT_TRUE(steps[i].shape == 0 || steps[i].shape == 1);
+    EXPECT_GE(steps[i].lanID, 12350);
+    EXPECT_LE(steps[i].lanID, 12399);
+    EXPECT_EQ(steps[i].target.empty(), i == 0) << "the first step points at its own dialog, the others at a control";
   }
 }
 
