@@ -17,6 +17,7 @@ namespace orl {
 namespace {
 constexpr int kTitleText = 10080;
 constexpr int kConfirmText = 10081;
+constexpr int kHintText = 12300;
 constexpr const char* kAgeEvent = "Orlaine_Age";
 
 constexpr std::array<std::string_view, kAgeTypeCount> kAgeNames = {
@@ -58,6 +59,7 @@ void AgePanel::Inited() {
   // 3. Texts.
   SetLangText("BG/title/Text", kTitleText);
   SetLangText("EnterGameBtn/Text", kConfirmText);
+  SetLangText("BG/Hint", kHintText);
   // 4. One item per button: its number picture, its highlight, its click.
   for (int i = 0; i < kAgeTypeCount; ++i) {
     eng::Button* button = array->btnArray[static_cast<size_t>(i)].Get();

@@ -5,6 +5,7 @@
 #include "engine/host/preference_store.h"
 #include "engine/ui/button.h"
 #include "game/data/const_class.h"
+#include "game/data/language_manager.h"
 #include "game/panels/age_panel.h"
 #include "tests/game/logic/prompts_fixture.h"
 
@@ -27,6 +28,7 @@ TEST_F(AgeQuestion, FirstStartAsksBeforeAnythingElseAndConfirmsOnlyAPickedAge) {
   EXPECT_FALSE(panels().IsOpen("LoadingPanel"));
   EXPECT_TRUE(Active(std::string(kAge) + "/EnterGameBtn/mask"));
   EXPECT_EQ(TextAt(std::string(kAge) + "/BG/title/Text"), "How old are you?");
+  EXPECT_EQ(TextAt(std::string(kAge) + "/BG/Hint"), Lang(12300));
 
   // Confirm does nothing before an age is picked.
   Click(std::string(kAge) + "/EnterGameBtn");
