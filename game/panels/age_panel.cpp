@@ -63,7 +63,7 @@ void AgePanel::Inited() {
   // 4. One item per button: its number picture, its highlight, its click.
   for (int i = 0; i < kAgeTypeCount; ++i) {
     eng::Button* button = array->btnArray[static_cast<size_t>(i)].Get();
-    if (!button) throw ContentError(layoutPath, "age button " + std::to_string(i) + " is gone");
+    if (!button) throw ContentError(layoutPath, "age button " + std::to_string(i) + " has no Button");
     eng::Node& node = button->node();
     const std::string where = layoutPath + "/" + node.name();
     RequireComponent<eng::Image>(node, "age", where).sprite = eng::Resources::LoadPicture("Num/" + node.name());
