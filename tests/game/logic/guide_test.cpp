@@ -29,6 +29,15 @@ class Guide : public FirstRunPrompts {
     game->Seconds(0.2);
     ASSERT_TRUE(Exists(kGuide));
   }
+  // The install's next run, up to its first dress screen with the book closed `wait` seconds ago.
+  void NextRun(double wait) {
+    Restart();
+    StartToDress();
+    Click(std::string(kBook) + "/BG/Close");
+    game->Seconds(wait);
+  }
+  // Runs the game until `seconds` have passed since the current step was shown.
+  void SinceStep(double seconds) { game->Seconds(seconds - config().skipTimer); }
   GuideConfig& config() { return *game->Find(kGuide)->GetComponent<GuideConfig>(); }
   eng::FocusMask& mask() { return *game->Find(kGuide)->GetComponent<eng::FocusMask>(); }
   std::string Dress(const char* path) { return std::string(kDress) + path; }
@@ -88,28 +97,25 @@ TEST_F(Guide, WaitsForTheBookThenLeadsThroughATabAnItemAndTheSaveButton) {
   EXPECT_EQ(Unreachable(Dress("/UI/SaveTip/bg/Yes")), "") << "the save tip is up and free";
 
   // Never again: the next run's first dress screen has its book and no guide.
-  Restart();
-  StartToDress();
-  Click(std::string(kBook) + "/BG/Close");
-  game->Seconds(1);
+  NextRun(1);
   EXPECT_FALSE(Exists(kGuide));
 }
 
 TEST_F(Guide, SkipShowsThreeSecondsAfterEachStepAndEndsTheGuideForGood) {
   ToFirstStep();
   const std::string jump = std::string(kGuide) + "/jump";
-  game->Seconds(2.8);  // 3.0 s since the first step
+  SinceStep(2.9);
   EXPECT_FALSE(Active(jump));
-  game->Seconds(0.2);
+  SinceStep(3.1);
   EXPECT_TRUE(Active(jump));
   EXPECT_EQ(TextAt(jump + "/Text"), Lang(12354) + " >> ");
 
   Click(std::string(kGuide) + "/dialogBg");
   EXPECT_EQ(config().step, 2);
   EXPECT_FALSE(Active(jump)) << "a new step hides it again";
-  game->Seconds(2.9);
+  SinceStep(2.9);
   EXPECT_FALSE(Active(jump));
-  game->Seconds(0.2);
+  SinceStep(3.1);
   EXPECT_TRUE(Active(jump));
 
   Click(jump);
@@ -118,20 +124,14 @@ TEST_F(Guide, SkipShowsThreeSecondsAfterEachStepAndEndsTheGuideForGood) {
   EXPECT_TRUE(progress().GuideFinished());
   EXPECT_EQ(Unreachable(Dress("/UI/MenuPanel/BookButton")), "") << "the screen is free again";
 
-  Restart();
-  StartToDress();
-  Click(std::string(kBook) + "/BG/Close");
-  game->Seconds(1);
+  NextRun(1);
   EXPECT_FALSE(Exists(kGuide));
 }
 
 TEST_F(Guide, AGuideLeftUnfinishedComesBackOnTheNextRun) {
   ToFirstStep();
   Click(std::string(kGuide) + "/dialogBg");
-  Restart();
-  StartToDress();
-  Click(std::string(kBook) + "/BG/Close");
-  game->Seconds(0.2);
+  NextRun(0.2);
   ASSERT_TRUE(Exists(kGuide));
   EXPECT_EQ(config().step, 1);
 }
