@@ -71,6 +71,11 @@ void Button::Update() {
   g->crossFadeColor = Lerp(fadeFrom_, fadeTo_, fadeElapsed_ / fadeLength_);
 }
 
+void Button::SetColors(const ColorBlock& block) {
+  colors = block;
+  StartFade(false);
+}
+
 void Button::Press() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
   onClick.Invoke(*this);

@@ -41,6 +41,9 @@ class Button : public Component,
   bool IsInteractable() const;
   State currentState() const;
 
+  // New state colours, faded to from what is shown now (the state stays).
+  void SetColors(const ColorBlock& block);
+
   // Runs the click as if tapped (when interactable).
   void Press();
 

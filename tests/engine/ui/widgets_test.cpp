@@ -86,6 +86,20 @@ TEST_F(WidgetsTest, ButtonFadesItsTargetBetweenStateColours) {
   EXPECT_NEAR(img->DrawColor().a, b->colors.disabledColor.a * 0.5f, 1e-4f);
 }
 
+TEST_F(WidgetsTest, NewButtonColoursShowWithoutAStateChange) {
+  Image* img = ImageBox(canvasNode, "B", {0, 0}, {100, 100});
+  auto* b = img->node().AddComponent<Button>();
+  loop->RunFrames(1);
+  ASSERT_EQ(img->crossFadeColor, Color::White());
+
+  ColorBlock hidden = b->colors;
+  hidden.normalColor = Color{1, 1, 1, 0};
+  b->SetColors(hidden);
+  loop->RunFor(0.2);
+  EXPECT_EQ(b->currentState(), Button::State::Normal);
+  EXPECT_EQ(img->crossFadeColor, (Color{1, 1, 1, 0}));
+}
+
 TEST_F(WidgetsTest, SliderValueFromPointerAndCode) {
   Node* sliderNode = Box(canvasNode, "Slider", {0, 0}, {400, 40});
   auto* s = sliderNode->AddComponent<Slider>();
