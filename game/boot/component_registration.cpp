@@ -1,10 +1,12 @@
 #include "game/boot/component_registration.h"
 
 #include "engine/assets/component_registry.h"
+#include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_registration.h"
 #include "game/boot/game_lanuch.h"
 #include "game/core/common_object.h"
+#include "game/dice/currency_collect.h"
 #include "game/doll/role_item.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
@@ -55,6 +57,17 @@ void RegisterPanelComponents() {
   eng::ComponentRegistry::Register<Guide>("Guide");
 }
 
+void RegisterDiceComponents() {
+  eng::ComponentRegistry::Register<UICurrentcyCollect>("UICurrentcyCollect",
+                                                       [](UICurrentcyCollect& fx, eng::FieldReader& f) {
+                                                         f.Float("range", fx.range);
+                                                         f.Float("timeToBoom", fx.timeToBoom);
+                                                         f.Float("timeToStop", fx.timeToStop);
+                                                         f.Float("timeToCollect", fx.timeToCollect);
+                                                         f.NodeRef("coin", [&fx](eng::Node* n) { fx.coin = n; });
+                                                       });
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -66,6 +79,7 @@ void RegisterGameComponents() {
   RegisterDressComponents();
   RegisterRoomComponents();
   RegisterPanelComponents();
+  RegisterDiceComponents();
 }
 
 }  // namespace orl

@@ -19,6 +19,7 @@ import sys
 
 from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESOURCES, ROSE, SKY, circle, document, dress,
                     heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
+import dice_art  # the dice board's pictures, written with these
 import prompts_art
 # common has put tools/catalogue on the path
 from svg import OUTLINE_INK, fmt, hexc, mix, outline_of, poly, shade_of, smooth, star_pts
@@ -386,6 +387,7 @@ def outputs():
         yield name + '.svg', svg_text
         if side:
             yield name + '.json', json.dumps(side) + '\n'
+    yield from dice_art.outputs()
 
 
 if __name__ == '__main__':
