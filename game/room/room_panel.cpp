@@ -40,6 +40,7 @@
 
 #include "game/base/instance_slot.h"
 #include "game/book/book_panel.h"
+#include "game/dice/dice_panel.h"
 #include "game/panels/rate_panel.h"
 #include "game/catalogue/slide.h"
 #include "game/core/required.h"
@@ -70,6 +71,14 @@ constexpr float kContentX = -100.0f;
 
 
 void OpenBookFromRoom() { PanelController::Instance().Open<BookPanel>({kBookFromRoom}); }
+
+// The dice board in the room's place: the room closes first (saved as on any
+// close, its pictures let go) and the board's return opens it again.
+void OpenDiceBoard() {
+  PanelController& panels = PanelController::Instance();
+  panels.Close(RoomPanel::kTypeName);
+  panels.Open<DicePanel>({});
+}
 
 void SetTapEffect(bool on) {
   if (CommonObject* effect = CommonObject::_instance) effect->SetActive(on);
@@ -137,6 +146,7 @@ void RoomPanel::Inited() {
   for (const char* path : {"UI/DeleteTip/Close", "UI/DeleteTip/bg/No"})
     OnClick(path, [this] { ShowDeleteTip(false); });
   OnPress("UI/MenuPanel/Music", &RoomPanel::ToggleMusic);
+  OnPress("UI/MenuPanel/DiceButton", OpenDiceBoard);
 
   // 3. The music-off mark.
   ShowMusicMark();

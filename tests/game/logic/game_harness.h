@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "engine/assets/resources.h"
 #include "engine/host/app/app_host.h"
@@ -53,8 +54,10 @@ inline void PassFirstRunPrompts(const std::filesystem::path& dataDir) {
 class GameHarness {
  public:
   // `dataDir` empty: a fresh temporary one. The game boots unless told not to.
+  // `window`: the screen's size in pixels.
   explicit GameHarness(std::filesystem::path dataDir = {}, bool boot = true,
-                       eng::SystemLanguage language = eng::SystemLanguage::English) {
+                       eng::SystemLanguage language = eng::SystemLanguage::English,
+                       std::pair<int, int> window = {1920, 1080}) {
     dataDir_ = dataDir.empty() ? temp_.path() : dataDir;
     eng::Resources::SetContentRoot(ORLAINE_CONTENT_DIR);
     eng::Directories::Configure(dataDir_, dataDir_ / "Pictures");
@@ -62,8 +65,8 @@ class GameHarness {
     ResetGameState();
     eng::AppOptions options;
     options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
+    options.width = window.first;
+    options.height = window.second;
     options.virtualClock = true;
     options.drawFrames = false;  // screenshots draw on demand
     host_ = std::make_unique<eng::AppHost>(options);
