@@ -185,6 +185,7 @@ void BookRewardSuitPanel::OnAdRewarded() {
   Place(defaultButton, 0, kSuitButtonsY);
   SetLangText("BG/defaultButton/Text", kCollectText);
   Child("BG/Des").SetActive(false);
+  Child("BG/Progress").SetActive(false);  // the count it names goes up with the collect
   yesButton->SetActive(false);
   defaultButton->SetActive(true);
   Child<eng::Button>("BG/defaultButton").onClick.RemoveAllListeners();
