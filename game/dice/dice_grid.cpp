@@ -34,7 +34,7 @@ constexpr float kPassScale = 0.8f;
 constexpr float kPassStep = 0.15f;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseStep = 0.1f;
-constexpr int kPulseLoops = 4;  // even: the pulse ends at rest
+constexpr int kPulseLoops = 4;  // legs of the pulse, up and down
 constexpr int kCappedToast = 10087;
 constexpr int kCountText = 10082;
 constexpr int kConsolationText = 10085;
@@ -97,9 +97,17 @@ void DiceGridBase::M_TrBy() {
 
 void DiceGridBase::OnTrigger() {
   // The anchor, and the cell's own layout: after the fly-in the picture no
-  // longer sits under the anchor, and the pulse should be seen.
-  for (eng::Node* node : {transform.Get(), m_tr.Get()})
-    if (node) eng::DOScale(*node, kPulseScale, kPulseStep).SetLoops(kPulseLoops, eng::LoopType::Yoyo);
+  // longer sits under the anchor, and the pulse should be seen. Up and back
+  // to rest twice: a landing after the last cell comes while the cell still
+  // bounces, and a pulse back to where it began would leave it shrunk.
+  for (eng::Node* node : {transform.Get(), m_tr.Get()}) {
+    if (!node) continue;
+    auto pulse = eng::TweenSequence::Create();
+    for (int i = 0; i < kPulseLoops / 2; ++i) {
+      pulse.Append(eng::DOScale(*node, kPulseScale, kPulseStep));
+      pulse.Append(eng::DOScale(*node, 1.0f, kPulseStep));
+    }
+  }
 }
 
 bool DiceGridBase::isMax() {

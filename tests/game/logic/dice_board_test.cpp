@@ -151,6 +151,10 @@ TEST_F(DiceBoardTurns, WalksGoOnPastTheLastCellOntoTheFirst) {
   Walk(5);
   EXPECT_EQ(progress().Gold(), before + 50);
   EXPECT_TRUE(Exists(kTurnWindow));
+  // The landing pulse came while the cell still bounced from the hop onto it; it ends at rest.
+  game.Seconds(1.0);
+  EXPECT_FLOAT_EQ(Cell(3).m_tr->rect().localScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(Cell(3).transform->rect().localScale().x, 1.0f);
 }
 
 TEST_F(DiceBoardTurns, LeavingDuringAWalkPaysNothingAndKeepsThePlace) {
