@@ -22,7 +22,9 @@ constexpr uint32_t kSeed = 114;  // the seed the script's comment names
 
 TEST(DiceNewPlayer, PlaysTheBoardFromTheRoomAndBack) {
   eng::Random::Seed(kSeed);
-  GameHarness game;
+  TempDir data;
+  PassFirstRunPrompts(data.path());
+  GameHarness game(data.path());
   eng::PlayScript script;
   script.screenshotDir = std::filesystem::path(ORLAINE_BINARY_DIR) / "scenario-shots";
   std::vector<std::string> log;
