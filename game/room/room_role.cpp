@@ -5,11 +5,11 @@
 #include "engine/assets/layout.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
-#include "game/core/loader.h"
 #include "game/core/required.h"
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/doll/doll_colour.h"
+#include "game/doll/layered_doll.h"
 #include "game/doll/role_item.h"
 
 namespace orl {
@@ -18,19 +18,6 @@ namespace {
 
 constexpr const char* kLayerLayout = "Prefabs/Role/RoomRoleItem";
 constexpr const char* kOverlayLayout = "Prefabs/Role/AddImage";
-
-// Shows picture `name` at its natural size, or switches the image off when there is none.
-void ShowPicture(eng::Image* image, const std::string& name) {
-  if (!image) return;
-  auto picture = LoaderManager::Instance().loader().GetABSprite(name);
-  if (!picture) {
-    image->SetEnabled(false);
-    return;
-  }
-  image->SetEnabled(true);
-  image->sprite = picture;
-  image->SetNativeSize();
-}
 
 eng::Image* AddOverlay(eng::Node& layer) {
   eng::Node* overlay = eng::Layouts::Instantiate(*RequirePrefab(kOverlayLayout), layer);
@@ -48,7 +35,7 @@ void RoomRoleBase::CreateRole(const LocalRoleData* record) {
     eng::Node* layer = eng::Layouts::Instantiate(*layerTemplate, node());
     layer->SetAsLastSibling();
     eng::Image* image = layer->GetComponent<eng::Image>();
-    ShowPicture(image, std::to_string(id));  // a missing picture leaves the layer empty
+    ShowDollPicture(image, std::to_string(id));  // a missing picture leaves the layer empty
 
     auto row = data.DressTableData.find(id);
     if (row == data.DressTableData.end()) continue;  // not in the catalogue: a plain layer
@@ -59,11 +46,11 @@ void RoomRoleBase::CreateRole(const LocalRoleData* record) {
         auto skin = data.BodyColor.find(record->BodyColor);
         if (skin != data.BodyColor.end()) line->color = ColorFromLabel(skin->second.colorLabel);
       }
-      ShowPicture(line, std::to_string(id) + "line");
+      ShowDollPicture(line, std::to_string(id) + "line");
     } else if (item.BigEquipTypeID == BigEquipType::FrontHair || item.BigEquipTypeID == BigEquipType::BackHair) {
       eng::Image* light = AddOverlay(*layer);
       if (image) image->color = ColorFromLabel(record->HairColor.value_or(""));
-      ShowPicture(light, std::to_string(id) + "light");
+      ShowDollPicture(light, std::to_string(id) + "light");
     }
     if (Animates() && item.aminType != AnimType::None) {
       RoleItem* frames = layer->GetComponent<RoleItem>();
