@@ -7,12 +7,15 @@
 #include "game/boot/game_lanuch.h"
 #include "game/core/common_object.h"
 #include "game/dice/currency_collect.h"
+#include "game/data/common_data.h"
 #include "game/doll/role_item.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
 #include "game/panels/age_panel.h"
 #include "game/panels/guide.h"
+#include "game/quiz/quiz_role.h"
+#include "game/quiz/select_data.h"
 #include "game/room/room_move_item.h"
 #include "game/room/room_role.h"
 
@@ -68,6 +71,12 @@ void RegisterDiceComponents() {
                                                        });
 }
 
+void RegisterQuiz() {
+  eng::ComponentRegistry::Register<QuizRole>("QuizRole");
+  // The quiz's choice pools are built from the catalogue once it is loaded.
+  CommonData::InitQuizPool = [] { SelectData::Instance().InitPool(); };
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -80,6 +89,7 @@ void RegisterGameComponents() {
   RegisterRoomComponents();
   RegisterPanelComponents();
   RegisterDiceComponents();
+  RegisterQuiz();
 }
 
 }  // namespace orl

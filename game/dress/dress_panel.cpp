@@ -30,6 +30,7 @@
 
 #include "game/book/book_panel.h"
 #include "game/panels/guide_panel.h"
+#include "game/quiz/select_panel.h"
 #include "game/room/room_panel.h"
 
 namespace orl {
@@ -114,6 +115,7 @@ void DressPanel::Inited() {
   });
   for (const char* path : {"UI/DeleteTip/bg/No", "UI/DeleteTip/Close"}) OnClick(path, [this] { Delete(false); });
   OnPress("UI/MenuPanel/BookButton", OpenBookFromDress);
+  OnPress("UI/MenuPanel/QuizButton", OpenQuiz);
   OnPress("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
 
   // 2. The music-off mark.

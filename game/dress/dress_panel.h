@@ -1,6 +1,6 @@
 #pragma once
 // The dress-up screen: the doll on the left, the catalogue (tabs and item
-// columns) on the right, a menu with the suit book, clear and music buttons,
+// columns) on the right, a menu with the suit book, quiz, clear and music buttons,
 // the fold handle, and the save and clear dialogs. Opens for a new doll, for
 // editing a saved one or for a new doll wearing a book suit; saving numbers
 // new dolls with the progress counter and moves on to the room screen.

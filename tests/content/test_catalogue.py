@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, 'tools', 'catalogue'))
 
 BODY, FRONT, BACK, EYE, BROW, MOUTH, TOP, COAT, TROUSERS, SKIRT, DRESS = range(1, 12)
 PACKAGE, WING = 16, 17
+QUIZ_BOOK = 16
 ROOM_BG, ROOM_DECOR, ROOM_CHAT, ROOM_WORD = 2, 3, 4, 5
 
 
@@ -328,6 +329,17 @@ class ReferenceTest(unittest.TestCase):
         self.assertIn(int(g['backHairSmall']), {r['SmallEquipType'] for r in c.items_of(BACK)})
         hand_rows = [r for r in c.dress if r['SmallEquipType'] == int(g['handSmall'])]
         self.assertTrue(all(r['BigEquipTypeID'] == PACKAGE for r in hand_rows), 'only hand-held items get the hand line')
+        self.assertEqual(c.colours[int(g['SelectHairColorID'])]['type'], 0, 'the quiz dolls get a hair colour')
+
+    def test_quiz_book_offers_three_choices_for_every_piece(self):
+        # Each piece of the quiz model's suit needs two other items of its category to
+        # choose from; the first row of a category (its take-off button) is never offered.
+        c = Catalogue.get()
+        for item in c.books[QUIZ_BOOK]['group']['suitId']:
+            with self.subTest(item=item):
+                cat = c.dress_by_id[item]['BigEquipTypeID']
+                offered = [r['ID'] for r in c.rows_of(cat)][1:]
+                self.assertGreaterEqual(len([i for i in offered if i != item]), 2)
 
     def test_colours(self):
         c = Catalogue.get()

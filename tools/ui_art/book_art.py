@@ -15,26 +15,13 @@ import os
 import sys
 
 from common import (BLUSH, GOLD, INK, LAVENDER, OUTLINE, PAPER, PINK, RESOURCES, ROSE, ROSE_DARK, document,
-                    main, picture_files, vgrad)
+                    flat_heart, flat_sparkle, main, picture_files, vgrad)
 
 OUT = os.path.join(RESOURCES, 'Book')
 
 # the book's own deeper shades
 LAVENDER_DARK = '#A993D6'
 GOLD_DARK = '#D9AE4A'
-
-
-def heart(x, y, s, fill, stroke=None):
-    d = 'M0 9 C-16 -4 -10 -18 0 -9 C10 -18 16 -4 0 9 Z'
-    extra = ' stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (stroke, 2.5 / s) if stroke else ''
-    return '<path transform="translate(%g %g) scale(%g)" d="%s" fill="%s"%s/>' % (x, y, s, d, fill, extra)
-
-
-def sparkle(x, y, r, fill, opacity=1.0):
-    k = r * 0.28
-    d = 'M%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g Z' % (
-        x, y - r, x + k, y - k, x + r, y, x + k, y + k, x, y + r, x - k, y + k, x - r, y, x - k, y - k)
-    return '<path d="%s" fill="%s" opacity="%g"/>' % (d, fill, opacity)
 
 
 def page():
@@ -52,8 +39,8 @@ def page():
     # a gloss along the top of the cover
     body += '<rect x="70" y="13" width="%d" height="8" rx="4" fill="#FFFFFF" opacity="0.55"/>' % (s - 140)
     # corner ornaments inside the paper
-    body += heart(76, 80, 1.0, PINK) + heart(s - 76, 80, 1.0, PINK)
-    body += sparkle(72, s - 88, 10, GOLD) + sparkle(s - 72, s - 88, 10, GOLD)
+    body += flat_heart(76, 80, 1.0, PINK) + flat_heart(s - 76, 80, 1.0, PINK)
+    body += flat_sparkle(72, s - 88, 10, GOLD) + flat_sparkle(s - 72, s - 88, 10, GOLD)
     return document(s, s, body, defs)
 
 
@@ -94,7 +81,7 @@ def wear_icon():
     body = ('<path d="M27 10 L36 18 L45 10 L52 20 L45 28 L58 60 Q36 68 14 60 L27 28 L20 20 Z" fill="#FFFFFF" '
             'stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>')
     body += '<path d="M27 30 Q36 35 45 30" fill="none" stroke="%s" stroke-width="3.5" stroke-linecap="round"/>' % ROSE
-    body += sparkle(60, 14, 9, '#FFFFFF')
+    body += flat_sparkle(60, 14, 9, '#FFFFFF')
     return document(72, 72, body)
 
 
@@ -110,7 +97,7 @@ def bookmark():
     body += '<path d="M6 0 L76 0 L76 146 L41 118 L6 146 Z" fill="%s" stroke="%s" stroke-width="4" stroke-linejoin="round"/>' % (
         ROSE, INK)
     body += '<path d="M18 0 L18 118" stroke="#FFFFFF" stroke-width="4" opacity="0.4"/>'
-    body += heart(41, 60, 1.1, '#FFFFFF')
+    body += flat_heart(41, 60, 1.1, '#FFFFFF')
     return document(86, 154, body)
 
 

@@ -145,6 +145,38 @@ def dress(cx, top, h, fill):
                         closed=False), 'none', light_of(fill), max(2, h * 0.03), 0.9))
 
 
+# ----------------------------------------------------------------- flat ornaments and plates
+def flat_heart(x, y, s, fill, stroke=None, opacity=1.0):
+    """A small heart without an outline (or a thin one) centred on (x, y), s times its 32-pixel size."""
+    d = 'M0 9 C-16 -4 -10 -18 0 -9 C10 -18 16 -4 0 9 Z'
+    extra = ' stroke="%s" stroke-width="%g" stroke-linejoin="round"' % (stroke, 2.5 / s) if stroke else ''
+    if opacity != 1.0:
+        extra += ' opacity="%g"' % opacity
+    return '<path transform="translate(%g %g) scale(%g)" d="%s" fill="%s"%s/>' % (x, y, s, d, fill, extra)
+
+
+def flat_sparkle(x, y, r, fill, opacity=1.0):
+    """A four-pointed twinkle of radius r, filled, without an outline."""
+    k = r * 0.28
+    d = 'M%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g L%g %g Z' % (
+        x, y - r, x + k, y - k, x + r, y, x + k, y + k, x, y + r, x - k, y + k, x - r, y, x - k, y - k)
+    return '<path d="%s" fill="%s" opacity="%g"/>' % (d, fill, opacity)
+
+
+def raised_plate(x, y, w, h, r, face, rim, rim_width, shadow, drop, shadow_opacity=1.0):
+    """A rounded plate on its shadow: the shadow `drop` pixels lower, then the face with its rim."""
+    fade = ' opacity="%g"' % shadow_opacity if shadow_opacity != 1.0 else ''
+    return ('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"%s/>' % (
+        fmt(x), fmt(y + drop), fmt(w), fmt(h), fmt(r), shadow, fade) +
+            '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="%s"/>' % (
+        fmt(x), fmt(y), fmt(w), fmt(h), fmt(r), face, rim, fmt(rim_width)))
+
+
+def gloss(x, y, w, h, fill='#FFFFFF', opacity=1.0):
+    """The shine along the top of a plate."""
+    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" opacity="%g"/>' % (
+        fmt(x), fmt(y), fmt(w), fmt(h), fmt(h / 2), fill, opacity)
+
 
 # ----------------------------------------------------------------- screen widgets
 def round_button(size, face, shade, icon):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's shared UI pictures (panels, buttons, title art, touch effect,
 ad stand-ins) as SVG into content/art/resources/UI/, and with them the pictures
-of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/).
+of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/) and of the
+outfit quiz (quiz_art.py: Quiz/).
 
 The pictures are written once and committed as ordinary art sources; this script is
 how they are drawn, so that they share one palette and one outline style with the
@@ -21,6 +22,7 @@ from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESO
                     heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
 import dice_art  # the dice board's pictures, written with these
 import prompts_art
+import quiz_art
 # common has put tools/catalogue on the path
 from svg import OUTLINE_INK, fmt, hexc, mix, outline_of, poly, shade_of, smooth, star_pts
 
@@ -378,6 +380,7 @@ PICTURES = {
     'UI/Ads/promo': promo_art,
 }
 PICTURES.update(prompts_art.PICTURES)  # the first-run prompts: age question, guide, rating
+PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
 
 
 def outputs():
