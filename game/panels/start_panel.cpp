@@ -9,6 +9,7 @@
 #include "game/panels/age_panel.h"
 #include "game/platform/host_calls.h"
 #include "game/services/ads.h"
+#include "game/story/plot_guide_panel.h"
 
 namespace orl {
 
@@ -21,6 +22,7 @@ void StartPanel::Inited() {
   Child("BG/cn").SetActive(chinese);
   Child("BG/en").SetActive(!chinese);
   OnClick("BG/Start", [this] { OnStart(); });
+  OnClick("BG/StoryButton", [this] { OnStory(); });
   OnClick("DBT/Check", [mark = consentMark] {
     if (mark) mark->SetActive(!mark->activeSelf());
   });
@@ -32,22 +34,31 @@ void StartPanel::Inited() {
   });
 }
 
-void StartPanel::OnStart() {
-  if (!consentMark || !consentMark->activeSelf()) {
+void StartPanel::WithConsent(const std::function<void()>& enter) const {
+  if (consentMark && consentMark->activeSelf())
+    enter();
+  else
     PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string(kConsentToast)});
-    return;
-  }
-  // The first start asks the player's age before anything else.
-  if (CommonData::Instance().GameData().IsFirstOpenSelectAge()) {
-    if (AgePanel* age = PanelController::Instance().Open<AgePanel>({})) age->onConfirmed = EnterGame;
-    return;
-  }
-  EnterGame();
+}
+
+void StartPanel::OnStart() {
+  WithConsent([] {
+    // The first start asks the player's age before anything else.
+    if (CommonData::Instance().GameData().IsFirstOpenSelectAge()) {
+      if (AgePanel* age = PanelController::Instance().Open<AgePanel>({})) age->onConfirmed = EnterGame;
+      return;
+    }
+    EnterGame();
+  });
 }
 
 void StartPanel::EnterGame() {
   PanelController::Instance().Open<DressPanel>({DressOpenType::Create});
   HostCalls().InitAdSdk();
 }
+
+// The story opens over the title screen, in this scene, so nothing of the
+// game's state is lost; its end comes back here.
+void StartPanel::OnStory() { WithConsent(OpenStory); }
 
 }  // namespace orl

@@ -1,7 +1,10 @@
 #pragma once
 // The title screen: title art in the device's language group, the consent
-// block with its check mark and two links, and the start button (which asks
-// the age question first on the first start).
+// block with its check mark and two links, the start button (which asks the
+// age question first on the first start) and the story button; both buttons
+// need the consent mark.
+#include <functional>
+
 #include "game/core/panel_base.h"
 
 namespace orl {
@@ -17,6 +20,10 @@ class StartPanel : public PanelBase {
   void OnStart();
   // Opens the dress screen for a new doll and asks the host to start the ad SDK.
   static void EnterGame();
+  void OnStory();
+
+  // Runs `enter` when the consent mark is set; otherwise the consent toast.
+  void WithConsent(const std::function<void()>& enter) const;
 
   static constexpr const char* kConsentToast = "请勾选同意下方的《用户协议》和《隐私政策声明》即可进入游戏";
 };

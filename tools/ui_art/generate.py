@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's shared UI pictures (panels, buttons, title art, touch effect,
 ad stand-ins) as SVG into content/art/resources/UI/, and with them the pictures
-of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/) and of the
-outfit quiz (quiz_art.py: Quiz/).
+of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/), the
+outfit quiz (quiz_art.py: Quiz/) and the story mode (story_art.py: Story/).
 
 The pictures are written once and committed as ordinary art sources; this script is
 how they are drawn, so that they share one palette and one outline style with the
@@ -23,6 +23,7 @@ from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESO
 import dice_art  # the dice board's pictures, written with these
 import prompts_art
 import quiz_art
+import story_art
 # common has put tools/catalogue on the path
 from svg import OUTLINE_INK, fmt, hexc, mix, outline_of, poly, shade_of, smooth, star_pts
 
@@ -381,6 +382,7 @@ PICTURES = {
 }
 PICTURES.update(prompts_art.PICTURES)  # the first-run prompts: age question, guide, rating
 PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
+PICTURES.update(story_art.PICTURES)  # the story mode
 
 
 def outputs():
