@@ -2,8 +2,6 @@
 // A doll of the outfit quiz (the model, the player's doll, the result's doll):
 // layered, tinted and highlighted as the dress screen's doll, with a registry
 // of its own, so the quiz never touches the doll the player is dressing.
-#include <vector>
-
 #include "game/doll/layered_doll.h"
 
 namespace orl {
@@ -11,8 +9,6 @@ namespace orl {
 class QuizRole : public LayeredDoll {
  public:
   const Pictures& pictures() const { return pictures_; }
-  // The ids of the pictures on the doll, bottom to top.
-  std::vector<int> Layers() const;
 
  protected:
   Pictures& Registry() override { return pictures_; }

@@ -9,12 +9,14 @@
 
 #include "engine/assets/resources.h"
 #include "engine/host/app/app_host.h"
+#include "engine/host/app/play_script.h"
 #include "engine/host/directories.h"
 #include "engine/host/preference_store.h"
 #include "engine/host/system_language.h"
 #include "engine/input/event_system.h"
 #include "engine/scene/scene.h"
 #include "engine/time/frame_loop.h"
+#include "engine/ui/text.h"
 #include "game/boot/game_boot.h"
 #include "game/boot/game_host.h"
 #include "game/data/const_class.h"
@@ -88,6 +90,24 @@ class GameHarness {
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
   eng::Node* Find(const std::string& path) { return scene().FindPath(path); }
+
+  // Runs play-script lines; the failure, or an empty string when every line held.
+  std::string Play(const std::string& lines) {
+    eng::PlayScript script;
+    const auto result = script.RunText(lines, *host_);
+    return result ? std::string() : result.message;
+  }
+  // A click as the player makes it, through the hit test (then one frame).
+  std::string Click(const std::string& path) { return Play("click " + path + "\n"); }
+  // The text of the node at `path`, or "<none>".
+  std::string TextAt(const std::string& path) {
+    eng::Node* node = Find(path);
+    return node && node->GetComponent<eng::Text>() ? node->GetComponent<eng::Text>()->text : "<none>";
+  }
+  bool Active(const std::string& path) {
+    eng::Node* node = Find(path);
+    return node && node->activeInHierarchy();
+  }
 
  private:
   TempDir temp_;
