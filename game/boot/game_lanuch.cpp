@@ -11,6 +11,7 @@
 #include "engine/scene/screen.h"
 #include "engine/time/time.h"
 #include "engine/time/timers.h"
+#include "game/core/back_key.h"
 #include "game/core/common_object.h"
 #include "game/data/language_group.h"
 #include "game/core/exit_panel.h"
@@ -91,6 +92,8 @@ eng::Sequence GameLanuch::StartUp() {
 
 void GameLanuch::Update() {
   if (!eng::Input::GetKeyDown("escape")) return;
+  // Something open on top that closes with the back key takes the press first.
+  if (BackKey::Offer()) return;
   // Evaluated before the toast sets canExit, so one press never does both.
   const bool openExit = canExit;
   const bool showToast = !canExit && showExitToast;

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/base/guarded.h"
+#include "game/core/back_key.h"
 #include "game/core/panel_controller.h"
 #include "game/core/required.h"
 #include "game/data/language_manager.h"
@@ -63,6 +64,12 @@ void PlotGuidePanel::Inited() {
   SetLangText("History/Page/Title/Text", kLogTitleText);
   Child("History").SetActive(false);
   ShowAutoMark();
+  // The back key closes the log.
+  BackKey::Listen(*this, [this] {
+    if (!historyOpen()) return false;
+    CloseHistory();
+    return true;
+  });
 }
 
 void PlotGuidePanel::OnShowed() {

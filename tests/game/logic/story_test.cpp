@@ -401,5 +401,19 @@ TEST_F(Story, SkipStopsAtTheLastLineWholeAndTheLogHoldsTheLinesRead) {
   EXPECT_EQ(panel(), nullptr);
 }
 
+TEST_F(Story, TheBackKeyClosesTheLogBeforeAnythingElse) {
+  OpenStory();
+  Click(std::string(kPanel) + "/HistoryBtn");
+  game.Seconds(0.3);
+  ASSERT_TRUE(panel()->historyOpen());
+  Run("key escape\n");
+  EXPECT_FALSE(panel()->historyOpen());
+  EXPECT_FALSE(panels().IsOpen("ToastTip")) << "the press closed the log and did nothing more";
+  EXPECT_NE(panel(), nullptr);
+  // With the log closed, the back key is the game's again: the exit hint.
+  Run("key escape\n");
+  EXPECT_TRUE(panels().IsOpen("ToastTip"));
+}
+
 }  // namespace
 }  // namespace orl
