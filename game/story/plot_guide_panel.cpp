@@ -62,7 +62,8 @@ void PlotGuidePanel::Inited() {
   SetLangText("JumpBtn/Text", kSkipText);
   SetLangText("HistoryBtn/Text", kLogText);
   SetLangText("History/Page/Title/Text", kLogTitleText);
-  Child("History").SetActive(false);
+  history_ = &Child("History");
+  history_->SetActive(false);
   ShowAutoMark();
   // The back key closes the log.
   BackKey::Listen(*this, [this] {
@@ -117,14 +118,17 @@ void PlotGuidePanel::Jump() {
   if (command_) command_->JumpToEnd();
 }
 
-bool PlotGuidePanel::historyOpen() const { return panelTransform && Child("History").activeSelf(); }
+bool PlotGuidePanel::historyOpen() const { return history_ && history_->activeSelf(); }
 
 void PlotGuidePanel::OpenHistory() {
-  Child("History").SetActive(true);
+  if (!history_) return;
+  history_->SetActive(true);
   eng::StartSequence(*this, ScrollHistoryToEnd());
 }
 
-void PlotGuidePanel::CloseHistory() { Child("History").SetActive(false); }
+void PlotGuidePanel::CloseHistory() {
+  if (history_) history_->SetActive(false);
+}
 
 eng::Sequence PlotGuidePanel::ScrollHistoryToEnd() {
   // Once the list is laid out, the newest line is in view.

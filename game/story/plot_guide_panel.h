@@ -51,6 +51,7 @@ class PlotGuidePanel : public PanelBase {
 
   std::shared_ptr<PlotCommand> command_;
   std::shared_ptr<const eng::LayoutTemplate> historyItem_;
+  eng::Handle<eng::Node> history_;
   bool started_ = false;
 };
 
