@@ -1,6 +1,7 @@
 // The quiz and the story as a player meets them, from
-// tests/scenario/scripts/quiz_round.play (with --seed 5, as the binary runs it)
-// and tests/scenario/scripts/story.play, with a look at the state afterwards.
+// tests/scenario/scripts/quiz_round.play (with --seed 5, as the binary runs it,
+// on an install past the first-run prompts) and tests/scenario/scripts/story.play,
+// with a look at the state afterwards.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -33,7 +34,9 @@ eng::PlayScriptResult RunScript(GameHarness& game, const std::string& name, cons
 
 TEST(QuizRound, OneWrongPieceAndTheDollOfTheDressScreenIsUntouched) {
   eng::Random::Seed(kQuizSeed);
-  GameHarness game;
+  TempDir data;
+  PassFirstRunPrompts(data.path());
+  GameHarness game(data.path());
   const auto result = RunScript(game, "quiz_round.play", "quiz");
   ASSERT_TRUE(result) << result.message;
   EXPECT_FALSE(PanelController::Instance().IsOpen("SelectPanel"));
@@ -49,6 +52,7 @@ TEST(QuizRound, OneWrongPieceAndTheDollOfTheDressScreenIsUntouched) {
 
 TEST(QuizRound, TheBinaryPlaysTheSameRoundWithTheSameSeed) {
   TempDir data;
+  PassFirstRunPrompts(data.path());
   const std::string command = std::string("cd '") + data.path().string() + "' && '" + ORLAINE_EXE +
                               "' --headless --lang en --seed " + std::to_string(kQuizSeed) + " --data-dir '" +
                               data.path().string() + "' --play-script '" + (kScripts / "quiz_round.play").string() +

@@ -173,6 +173,12 @@ eng::Image* OverlayOf(const RoleItem& picture) {
   return picture.node().childCount() ? picture.node().child(0)->GetComponent<eng::Image>() : nullptr;
 }
 
+// A temporary install past the first-run prompts, so no guide covers the dress screen.
+struct PastPrompts {
+  PastPrompts() { testing::PassFirstRunPrompts(dir.path()); }
+  testing::TempDir dir;
+};
+
 class Quiz : public ::testing::Test {
  protected:
   void SetUp() override { game.Frames(6); }
@@ -226,7 +232,8 @@ class Quiz : public ::testing::Test {
     return {ids.begin(), ids.end()};
   }
 
-  GameHarness game;
+  PastPrompts install;
+  GameHarness game{install.dir.path()};
   std::vector<int> dressLayers;
   std::vector<int32_t> chosen;
 };
