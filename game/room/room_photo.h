@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/host/local_time.h"
+
 namespace eng {
 class Picture;
 }
@@ -18,12 +20,7 @@ namespace orl {
 std::string PhotoFileName(const std::tm& local);
 
 // The local time now (tests replace it to fix the clock).
-inline std::tm (*PhotoClock)() = [] {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-};
+inline std::tm (*PhotoClock)() = eng::LocalTimeNow;
 
 // Encodes `picture` without alpha and writes it to `directory`/`name`
 // (creating the directory, replacing a file of that name, atomically). The
