@@ -1,5 +1,7 @@
 #pragma once
 // The game's static, typed publish/subscribe bus keyed by EventType.
+// EventBus<E> is the bus for any event enum E with an EventTypeName(E) beside
+// it; each enum has a bus of its own (EventCenter is the game's).
 //
 //   EventCenter::AddListener(EventType::Music, this, &CommonObject::OnMusic);
 //   EventCenter::Broadcast(EventType::Music, true);
@@ -34,8 +36,11 @@ class EventCenterError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-class EventCenter {
+template <typename E>
+class EventBus {
  public:
+  using EventType = E;
+
   template <typename... Args>
   static void AddListener(EventType type, EventHandler<Args...> handler) {
     auto& entries = Entries();
@@ -173,5 +178,7 @@ class EventCenter {
     else eng::LogDebug(line);
   }
 };
+
+using EventCenter = EventBus<EventType>;
 
 }  // namespace orl

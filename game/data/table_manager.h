@@ -60,6 +60,11 @@ class TableManager : public SingleTon<TableManager> {
 
   // The text of a table resource; a ContentError when it does not exist.
   std::string LoadText(std::string_view resource) const;
+  // Every record of a table resource in file order, with its line number.
+  template <class T>
+  std::vector<std::pair<int, T>> LoadRecords(std::string_view resource) const {
+    return ReadRecords<T>(resource, LoadText(resource));
+  }
 
  private:
   TextSource source_;
