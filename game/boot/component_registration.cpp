@@ -13,6 +13,7 @@
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
 #include "game/panels/age_panel.h"
+#include "game/panels/contact_panel.h"
 #include "game/panels/guide.h"
 #include "game/quiz/quiz_role.h"
 #include "game/quiz/select_data.h"
@@ -50,6 +51,16 @@ void RegisterRoomComponents() {
   eng::ComponentRegistry::Register<RoomGridRole>("RoomGridRole");
 }
 
+// A game key written by its name ("Orlaine").
+void ReadGameName(eng::FieldReader& f, const char* key, GameName& out) {
+  if (!f.Has(key)) return;
+  std::string name;
+  f.String(key, name);
+  const auto game = GameFromKey(name);
+  if (!game) f.Fail(key, "expected the name of a game key");
+  out = *game;
+}
+
 void RegisterPanelComponents() {
   eng::ComponentRegistry::Register<ButtonArray>("ButtonArray", [](ButtonArray& array, eng::FieldReader& f) {
     f.NodeRefs("btnArray", [&array](std::vector<eng::Node*> nodes) {
@@ -58,6 +69,17 @@ void RegisterPanelComponents() {
     });
   });
   eng::ComponentRegistry::Register<Guide>("Guide");
+  eng::ComponentRegistry::Register<ContactPanel>("ContactPanel", [](ContactPanel& p, eng::FieldReader& f) {
+    ReadGameName(f, "gameName", p.gameName);
+    f.Bool("isAutoShow", p.isAutoShow);
+  });
+  eng::ComponentRegistry::Register<OpenContactBtn>("OpenContactBtn");
+  eng::ComponentRegistry::Register<UnderLine>("UnderLine", [](UnderLine& u, eng::FieldReader& f) {
+    f.NodeRef("URL", [&u](eng::Node* n) { u.URL = n; });
+    f.NodeRef("URL_UderLine", [&u](eng::Node* n) { u.URL_UderLine = n; });
+    f.NodeRef("Line_Image", [&u](eng::Node* n) { u.Line_Image = n; });
+    f.Int("Type", u.Type);
+  });
 }
 
 void RegisterDiceComponents() {

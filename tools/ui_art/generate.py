@@ -2,7 +2,9 @@
 """Draws the game's shared UI pictures (panels, buttons, title art, touch effect,
 ad stand-ins) as SVG into content/art/resources/UI/, and with them the pictures
 of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/), the
-outfit quiz (quiz_art.py: Quiz/) and the story mode (story_art.py: Story/).
+outfit quiz (quiz_art.py: Quiz/), the story mode (story_art.py: Story/) and the
+community contact panel (contact_art.py: Sprite/contact_*, UI/Contact/); the dice
+board's pictures come from dice_art.py.
 
 The pictures are written once and committed as ordinary art sources; this script is
 how they are drawn, so that they share one palette and one outline style with the
@@ -20,6 +22,7 @@ import sys
 
 from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESOURCES, ROSE, SKY, circle, document, dress,
                     heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
+import contact_art
 import dice_art  # the dice board's pictures, written with these
 import prompts_art
 import quiz_art
@@ -383,6 +386,7 @@ PICTURES = {
 PICTURES.update(prompts_art.PICTURES)  # the first-run prompts: age question, guide, rating
 PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
 PICTURES.update(story_art.PICTURES)  # the story mode
+PICTURES.update(contact_art.PICTURES)  # the community contact panel
 
 
 def outputs():

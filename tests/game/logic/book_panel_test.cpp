@@ -22,31 +22,17 @@
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/services/analytics.h"
 #include "tests/game/logic/game_harness.h"
+#include "tests/game/logic/recording_analytics.h"
 
 namespace orl {
 namespace {
 
+using testing::Event;
 using testing::GameHarness;
+using testing::RecordingAnalytics;
 
 constexpr const char* kBook = "CanvasRoot/CanvasWindows/BookPanel(Clone)";
 constexpr const char* kCards = "CanvasRoot/CanvasWindows/BookPanel(Clone)/BG/SuitPanel/Scroll View/Viewport/mask2d/Content";
-
-struct Event {
-  std::string name;
-  AnalyticsParams params;
-};
-
-class RecordingAnalytics : public IAnalytics {
- public:
-  explicit RecordingAnalytics(std::vector<Event>* events) : events_(events) {}
-  void InitAnalytics() override {}
-  void SetProperty(const std::string&, const AnalyticsValue&, PropertyType) override {}
-  void EventTrack(const std::string& name) override { events_->push_back({name, {}}); }
-  void EventTrack(const std::string& name, const AnalyticsParams& p) override { events_->push_back({name, p}); }
-
- private:
-  std::vector<Event>* events_;
-};
 
 class Book : public ::testing::Test {
  protected:
