@@ -12,6 +12,7 @@
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_role.h"
+#include "game/matrix/matrix_icon.h"
 #include "game/panels/age_panel.h"
 #include "game/panels/contact_panel.h"
 #include "game/panels/guide.h"
@@ -99,6 +100,15 @@ void RegisterQuiz() {
   CommonData::InitQuizPool = [] { SelectData::Instance().InitPool(); };
 }
 
+void RegisterMatrixComponents() {
+  using Dress_Matrix::MatrixIcon;
+  eng::ComponentRegistry::Register<MatrixIcon>("MatrixIcon", [](MatrixIcon& m, eng::FieldReader& f) {
+    f.Bool("IsShake", m.IsShake);
+    f.Bool("IsShowBanner", m.IsShowBanner);
+    ReadGameName(f, "gameName", m.gameName);
+  });
+}
+
 }  // namespace
 
 void RegisterGameComponents() {
@@ -112,6 +122,7 @@ void RegisterGameComponents() {
   RegisterPanelComponents();
   RegisterDiceComponents();
   RegisterQuiz();
+  RegisterMatrixComponents();
 }
 
 }  // namespace orl

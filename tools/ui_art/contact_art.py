@@ -6,7 +6,6 @@ generate.py writes them with the shared UI pictures (one table, PICTURES:
 name -> draw, each draw returning the SVG text and a nine-slice sidecar or None).
 """
 from common import BLUE, GOLD, LAVENDER, PINK, ROSE, SKY, circle, document, heart, path, rrect, sparkle_d
-
 from svg import mix, outline_of, shade_of
 
 MINT = '#9ED9BC'

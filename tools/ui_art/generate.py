@@ -2,9 +2,10 @@
 """Draws the game's shared UI pictures (panels, buttons, title art, touch effect,
 ad stand-ins) as SVG into content/art/resources/UI/, and with them the pictures
 of the first-run prompts (prompts_art.py: Age/, Num/, Guide/, Rate/), the
-outfit quiz (quiz_art.py: Quiz/), the story mode (story_art.py: Story/) and the
-community contact panel (contact_art.py: Sprite/contact_*, UI/Contact/); the dice
-board's pictures come from dice_art.py.
+outfit quiz (quiz_art.py: Quiz/), the story mode (story_art.py: Story/), the
+community contact panel (contact_art.py: Sprite/contact_*, UI/Contact/) and the
+cross-promotion module (matrix_art.py: Matrix/UI/, the archive matrix_icon); the
+dice board's pictures come from dice_art.py.
 
 The pictures are written once and committed as ordinary art sources; this script is
 how they are drawn, so that they share one palette and one outline style with the
@@ -24,6 +25,7 @@ from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESO
                     heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
 import contact_art
 import dice_art  # the dice board's pictures, written with these
+import matrix_art
 import prompts_art
 import quiz_art
 import story_art
@@ -387,6 +389,7 @@ PICTURES.update(prompts_art.PICTURES)  # the first-run prompts: age question, gu
 PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
 PICTURES.update(story_art.PICTURES)  # the story mode
 PICTURES.update(contact_art.PICTURES)  # the community contact panel
+PICTURES.update(matrix_art.PICTURES)  # the cross-promotion module: game icons, panel
 
 
 def outputs():

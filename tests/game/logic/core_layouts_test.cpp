@@ -230,7 +230,9 @@ TEST_F(CoreLayouts, EveryPictureNamedExists) {
   for (const char* path : {"Scenes/Main", "Panel/StartPanel", "Panel/PrivacyPanel", "Panel/UserPanel",
                            "Panel/LoadingPanel", "Windows/Toast", "Windows/ExitPanel", "Effect/clickPtc",
                            "Platform/Banner", "Platform/RewardedAd", "AgePanel", "Windows/GuidePanel",
-                           "Windows/RatePanel", "Windows/RateAwardPanel", "Prefabs/contactPanel", "Prefabs/contactItem"}) {
+                           "Windows/RatePanel", "Windows/RateAwardPanel", "Prefabs/contactPanel", "Prefabs/contactItem",
+                           "Matrix/Prefabs/MatrixPanel", "Matrix/Prefabs/IconItem", "Matrix/Prefabs/PetalPaws",
+                           "Matrix/Prefabs/CozyCottage", "Matrix/Prefabs/CandyCafe"}) {
     SCOPED_TRACE(path);
     std::set<std::string> sprites;
     CollectSprites(eng::Layouts::Load(path)->root, sprites);
