@@ -18,25 +18,12 @@
 #include "game/data/common_data.h"
 #include "game/services/analytics.h"
 #include "tests/game/logic/game_harness.h"
+#include "tests/game/logic/recording_analytics.h"
 
 namespace orl::testing {
 
-struct TrackedEvent {
-  std::string name;
-  AnalyticsParams params;
-};
-
-class EventRecorder : public IAnalytics {
- public:
-  explicit EventRecorder(std::vector<TrackedEvent>* events) : events_(events) {}
-  void InitAnalytics() override {}
-  void SetProperty(const std::string&, const AnalyticsValue&, PropertyType) override {}
-  void EventTrack(const std::string& name) override { events_->push_back({name, {}}); }
-  void EventTrack(const std::string& name, const AnalyticsParams& p) override { events_->push_back({name, p}); }
-
- private:
-  std::vector<TrackedEvent>* events_;
-};
+using TrackedEvent = Event;
+using EventRecorder = RecordingAnalytics;
 
 class FirstRunPrompts : public ::testing::Test {
  protected:
