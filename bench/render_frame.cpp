@@ -3,6 +3,7 @@
 // glyphs are rasterized: unchanged texts must cost nothing after the first frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "bench/sdl_software_frame.h"
+#include "bench/side_by_side.h"
 
 namespace {
 
@@ -92,6 +95,27 @@ void BM_Frame200Images50Texts(benchmark::State& state) {
   state.counters["uploads"] = static_cast<double>(f.target->textureUploads());
 }
 BENCHMARK(BM_Frame200Images50Texts)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Arg as above, the rasterizer on one core, and each round SDL's software
+// renderer draws the same frame's quads.
+void BM_ChangingFrameOneCoreBesideSdl(benchmark::State& state) {
+  Frame f(state.range(0) != 0);
+  f.target->SetRasterThreads(0);
+  f.Draw();
+  bench::SdlSoftwareFrame sdl(1920, 1080);
+  sdl.Prepare(f.target->lastFrame());
+  bench::SideBySide runs;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    f.DrawMoved();
+    const double ours = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    runs.Add(ours, sdl.Draw(f.target->lastFrame()));
+    state.ResumeTiming();
+  }
+  runs.Report(state, "sdl_software");
+}
+BENCHMARK(BM_ChangingFrameOneCoreBesideSdl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Arg as above, with nearest texels everywhere instead of bilinear filtering.
 void BM_Frame200Images50TextsNearest(benchmark::State& state) {

@@ -151,6 +151,11 @@ void Renderer::SetSampling(SoftwareRasterizer::Sampling sampling) {
   drawn_.Reset({0, ++snapshots_});  // the framebuffer no longer matches any list
 }
 
+void Renderer::SetRasterThreads(int threads) {
+  rasterThreads_ = std::max(0, threads);
+  workers_.reset();
+}
+
 void Renderer::Clear(Color c) {
   const SDL_Color b = ToSdl(c);
   if (raster_) {
@@ -268,7 +273,8 @@ void Renderer::Flush() {
   const int w = raster_->width(), h = raster_->height();
   constexpr int kMinBandRows = 16;
   constexpr int64_t kMinParallelPixels = 512 * 512;
-  if (int64_t{w} * h >= kMinParallelPixels && !workers_) workers_ = std::make_unique<BandWorkers>(BandWorkers::DefaultThreads());
+  if (int64_t{w} * h >= kMinParallelPixels && !workers_)
+    workers_ = std::make_unique<BandWorkers>(rasterThreads_ < 0 ? BandWorkers::DefaultThreads() : rasterThreads_);
   if (workers_ && workers_->threads() > 0 && int64_t{w} * h >= kMinParallelPixels) {
     const int bands = std::clamp(h / kMinBandRows, 1, 4 * (workers_->threads() + 1));
     workers_->Run(bands, [&](int band) {

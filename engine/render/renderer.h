@@ -60,6 +60,11 @@ class Renderer {
 
   // Off-screen filtering of scaled and turned pictures (smooth by default).
   void SetSampling(SoftwareRasterizer::Sampling sampling);
+  // Off-screen: threads that rasterize beside the caller (0: the caller
+  // alone); by default as many as the machine offers, up to 7.
+  void SetRasterThreads(int threads);
+  // Off-screen: the quads the framebuffer was last drawn from.
+  const DrawList& lastFrame() const { return drawn_; }
 
   // The SDL renderer of a window; null off-screen.
   SDL_Renderer* sdl() const { return renderer_.get(); }
@@ -89,6 +94,7 @@ class Renderer {
   std::unique_ptr<SDL_Renderer, RendererDestroy> renderer_;  // window
   std::unique_ptr<SoftwareRasterizer> raster_;  // off-screen
   std::unique_ptr<BandWorkers> workers_;        // off-screen, made for the first large frame
+  int rasterThreads_ = -1;                      // -1: BandWorkers::DefaultThreads()
   std::shared_ptr<Life> life_;
   DrawList pending_;  // off-screen: the frame being recorded
   DrawList drawn_;    // off-screen: what the framebuffer shows
