@@ -26,6 +26,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfi
 
 namespace eng {
 
+// One open face file, shared by the fonts of every size drawn from it: the
+// size is set before each use (the font engine keeps its tables once).
 struct Font::Face {
   explicit Face(TTF_Font* f) : font(f) {}
   ~Face() {
@@ -34,6 +36,12 @@ struct Font::Face {
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
   TTF_Font* font;
+  int size = 0;  // the pixel size the face is set to now
+
+  TTF_Font* At(int pixelSize) {
+    if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+    return font;
+  }
 };
 
 namespace {
@@ -48,6 +56,14 @@ struct FaceChoice {
 std::map<std::tuple<std::string, bool, bool>, FaceChoice>& FaceCache() {
   static std::map<std::tuple<std::string, bool, bool>, FaceChoice> cache;
   return cache;
+}
+
+// Open faces by file, index and synthesized style; weakly, so a face closes
+// with the last font that uses it.
+using FaceKey = std::tuple<std::string, int, int>;
+std::map<FaceKey, std::weak_ptr<Font::Face>>& OpenFaces() {
+  static std::map<FaceKey, std::weak_ptr<Font::Face>> faces;
+  return faces;
 }
 
 using FontKey = std::tuple<std::string, int, bool, bool>;
@@ -128,15 +144,22 @@ std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bol
   const FaceChoice& face = Choose(family, bold, italic);
   std::shared_ptr<Font> font;
   if (!face.file.empty()) {
-    if (TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index)) {
-      int style = TTF_STYLE_NORMAL;
-      if (face.synthBold) style |= TTF_STYLE_BOLD;
-      if (face.synthItalic) style |= TTF_STYLE_ITALIC;
-      TTF_SetFontStyle(f, style);
-      font.reset(new Font(std::make_unique<Face>(f), pixelSize));
-    } else {
-      LogWarning("font: cannot open " + face.file + ": " + TTF_GetError());
+    int style = TTF_STYLE_NORMAL;
+    if (face.synthBold) style |= TTF_STYLE_BOLD;
+    if (face.synthItalic) style |= TTF_STYLE_ITALIC;
+    std::weak_ptr<Face>& slot = OpenFaces()[FaceKey{face.file, face.index, style}];
+    std::shared_ptr<Face> open = slot.lock();
+    if (!open) {
+      if (TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), pixelSize, face.index)) {
+        TTF_SetFontStyle(f, style);
+        open = std::make_shared<Face>(f);
+        open->size = pixelSize;
+        slot = open;
+      } else {
+        LogWarning("font: cannot open " + face.file + ": " + TTF_GetError());
+      }
     }
+    if (open) font.reset(new Font(std::move(open), pixelSize));
   }
   if (cache.size() >= kMaxCachedFonts) cache.clear();
   cache.emplace(std::move(key), font);  // a failure is remembered too
@@ -145,9 +168,10 @@ std::shared_ptr<Font> Font::Get(std::string_view family, int pixelSize, bool bol
 
 void Font::ClearCache() { FontCache().clear(); }
 
-Font::Font(std::unique_ptr<Face> face, int pixelSize) : face_(std::move(face)), pixelSize_(pixelSize) {
-  ascent_ = TTF_FontAscent(face_->font);
-  lineSkip_ = TTF_FontLineSkip(face_->font);
+Font::Font(std::shared_ptr<Face> face, int pixelSize) : face_(std::move(face)), pixelSize_(pixelSize) {
+  TTF_Font* f = face_->At(pixelSize_);
+  ascent_ = TTF_FontAscent(f);
+  lineSkip_ = TTF_FontLineSkip(f);
 }
 
 Font::~Font() = default;
@@ -156,7 +180,7 @@ int Font::Measure(std::string_view utf8) const {
   if (utf8.empty()) return 0;
   std::string s(utf8);
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(face_->font, s.c_str(), &w, &h) != 0) return 0;
+  if (TTF_SizeUTF8(face_->At(pixelSize_), s.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
@@ -164,7 +188,7 @@ PixelBuffer Font::Render(std::string_view utf8, unsigned char r, unsigned char g
                          unsigned char a) const {
   if (utf8.empty()) return {};
   std::string s(utf8);
-  const SurfacePtr glyphs(TTF_RenderUTF8_Blended(face_->font, s.c_str(), SDL_Color{r, g, b, a}));
+  const SurfacePtr glyphs(TTF_RenderUTF8_Blended(face_->At(pixelSize_), s.c_str(), SDL_Color{r, g, b, a}));
   if (!glyphs || glyphs->w <= 0 || glyphs->h <= 0) return {};
   PixelBuffer rgba(glyphs->w, glyphs->h);
   if (SDL_ConvertPixels(glyphs->w, glyphs->h, glyphs->format->format, glyphs->pixels, glyphs->pitch,

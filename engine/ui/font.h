@@ -1,7 +1,8 @@
 #pragma once
 // Fonts by family name: fontconfig finds the installed face (bold and italic
 // faces where they exist, synthesized styles otherwise) and the font engine
-// opens it at a pixel size. Opened fonts are cached by (family, size, style).
+// opens it once, whatever sizes are drawn from it. Fonts are cached by
+// (family, size, style).
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,10 +37,11 @@ class Font {
   static std::string FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
                               bool& synthBold, bool& synthItalic);
 
+  struct Face;  // the open font file, shared by every size drawn from it
+
  private:
-  struct Face;  // the open font file
-  Font(std::unique_ptr<Face> face, int pixelSize);
-  std::unique_ptr<Face> face_;
+  Font(std::shared_ptr<Face> face, int pixelSize);
+  std::shared_ptr<Face> face_;
   int pixelSize_;
   int ascent_ = 0;
   int lineSkip_ = 0;
