@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/pixel_ops.h"
-#include "engine/render/raster_source.h"
+#include "engine/assets/pixel_ops.h"
+#include "engine/assets/raster_source.h"
 
 namespace bench {
 

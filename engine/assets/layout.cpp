@@ -19,7 +19,7 @@ constexpr int kMaxDepth = 64;
 
 std::shared_ptr<Picture> ResolvePicture(const nlohmann::json& ref, const std::string& where) {
   if (ref.is_string()) {
-    auto picture = Resources::LoadPicture(ref.get<std::string>());
+    auto picture = Resources::LoadPictureDeferred(ref.get<std::string>());
     if (!picture) throw LayoutError(where + ": no picture \"" + ref.get<std::string>() + "\"");
     return picture;
   }

@@ -22,7 +22,7 @@ struct LayoutTemplate {
   std::string path;  // resource path it was loaded from
   std::string name;  // the root's name; instances are named name + "(Clone)"
   nlohmann::json root;
-  // The pictures it names, decoded once while it was checked and kept for as
+  // The pictures it names, found once while it was checked and kept for as
   // long as the template is, so that copies do not decode them again.
   std::vector<std::shared_ptr<Picture>> pictures;
 };

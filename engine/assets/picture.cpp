@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/assets/png_check.h"
+#include "engine/scene/log.h"
 
 namespace eng {
 namespace {
@@ -78,42 +79,108 @@ bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned cha
   return true;
 }
 
+// Decodes checked PNG bytes into premultiplied pixels; null on any decode error.
+std::shared_ptr<RasterSource> DecodePng(std::string_view bytes, const PngHeader& header) {
+  const int w = int(header.width), h = int(header.height);
+  auto raster = std::make_shared<RasterSource>();
+  raster->width = w;
+  raster->height = h;
+  raster->pixels.assign(size_t(w) * size_t(h), 0u);
+  std::vector<unsigned char*> rows(static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(raster->Row(y));
+  if (!DecodePngRgba(bytes, header, rows.data())) return nullptr;
+  raster->PremultiplyInPlace();
+  return raster;
+}
+
 }  // namespace
 
-Picture::Picture(PixelBuffer pixels, std::string name) : pixels_(std::move(pixels)), name_(std::move(name)) {}
+Picture::Picture(std::shared_ptr<RasterSource> raster, std::string name)
+    : raster_(std::move(raster)), name_(std::move(name)) {
+  if (raster_) {
+    width_ = raster_->width;
+    height_ = raster_->height;
+  }
+}
 
 Picture::~Picture() = default;
 
 std::shared_ptr<Picture> Picture::FromPngBytes(std::string_view bytes, std::string name) {
   PngHeader header;
   if (bytes.size() > size_t(INT32_MAX) || !CheckPng(bytes, &header)) return nullptr;
-  const int h = int(header.height);
-  PixelBuffer rgba(int(header.width), h);
-  std::vector<unsigned char*> rows(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(rgba.Row(y));
-  if (!DecodePngRgba(bytes, header, rows.data())) return nullptr;
-  return std::shared_ptr<Picture>(new Picture(std::move(rgba), std::move(name)));
+  auto raster = DecodePng(bytes, header);
+  if (!raster) return nullptr;
+  return std::shared_ptr<Picture>(new Picture(std::move(raster), std::move(name)));
+}
+
+std::shared_ptr<Picture> Picture::FromPngBytesDeferred(std::string bytes, std::string name) {
+  PngHeader header;
+  if (bytes.size() > size_t(INT32_MAX) || !CheckPng(bytes, &header)) return nullptr;
+  std::shared_ptr<Picture> picture(new Picture(nullptr, std::move(name)));
+  picture->width_ = int(header.width);
+  picture->height_ = int(header.height);
+  picture->png_ = std::move(bytes);
+  return picture;
 }
 
 std::shared_ptr<Picture> Picture::FromPixels(int w, int h, std::vector<uint32_t> rgba, std::string name) {
-  if (w <= 0 || h <= 0 || uint64_t(w) * uint64_t(h) != rgba.size() || uint32_t(w) > kMaxPictureSide ||
-      uint32_t(h) > kMaxPictureSide) {
-    return nullptr;
+  if (uint32_t(w) > kMaxPictureSide || uint32_t(h) > kMaxPictureSide) return nullptr;
+  auto raster = RasterSource::FromStraight(w, h, std::move(rgba));
+  if (!raster) return nullptr;
+  return std::shared_ptr<Picture>(new Picture(std::move(raster), std::move(name)));
+}
+
+std::shared_ptr<Picture> Picture::FromPremultiplied(int w, int h, std::vector<uint32_t> rgba, std::string name) {
+  if (uint32_t(w) > kMaxPictureSide || uint32_t(h) > kMaxPictureSide) return nullptr;
+  auto raster = RasterSource::FromPremultiplied(w, h, std::move(rgba));
+  if (!raster) return nullptr;
+  return std::shared_ptr<Picture>(new Picture(std::move(raster), std::move(name)));
+}
+
+std::shared_ptr<const RasterSource> Picture::Raster() const {
+  if (raster_ || png_.empty()) return raster_;
+  PngHeader header;
+  header.width = uint32_t(width_);
+  header.height = uint32_t(height_);
+  raster_ = DecodePng(png_, header);
+  png_.clear();
+  png_.shrink_to_fit();
+  if (!raster_) {
+    LogError("picture " + name_ + ": the PNG does not decode");
+    width_ = height_ = 0;
+    rendererCache.reset();
+    ++version_;
   }
-  PixelBuffer pixels;
-  pixels.width = w;
-  pixels.height = h;
-  pixels.pixels = std::move(rgba);
-  return std::shared_ptr<Picture>(new Picture(std::move(pixels), std::move(name)));
+  return raster_;
+}
+
+PixelBuffer Picture::StraightPixels() const {
+  PixelBuffer out;
+  if (!Raster()) return out;
+  out.width = raster_->width;
+  out.height = raster_->height;
+  out.pixels = raster_->StraightPixels();
+  return out;
+}
+
+RasterSource* Picture::MutablePixels() {
+  Raster();
+  return raster_.get();
 }
 
 void Picture::Release() {
   if (!valid()) return;
-  pixels_ = PixelBuffer();
+  raster_.reset();
+  png_.clear();
+  png_.shrink_to_fit();
+  width_ = height_ = 0;
   rendererCache.reset();
   ++version_;
 }
 
-void Picture::MarkPixelsChanged() { ++version_; }
+void Picture::MarkPixelsChanged() {
+  if (raster_) raster_->FindSpans();
+  ++version_;
+}
 
 }  // namespace eng

@@ -1,19 +1,16 @@
 #pragma once
-// Packed RGBA32 pixel arithmetic for the software rasterizer. Pixels are
-// uint32 in SDL_PIXELFORMAT_RGBA32 byte order (r, g, b, a in memory). The
-// rasterizer works on premultiplied values; two channels are processed per
-// multiply (the 0x00ff00ff lanes).
-#include <SDL.h>
-
+// Packed RGBA32 pixel arithmetic for pictures and the software rasterizer.
+// Pixels are uint32 holding the bytes r, g, b, a in that order in memory.
+// Pictures and the rasterizer keep premultiplied values; two channels are
+// processed per multiply (the 0x00ff00ff lanes).
+#include <bit>
 #include <cstdint>
 
 namespace eng::raster {
 
-#if SDL_BYTEORDER == SDL_BIG_ENDIAN
-inline constexpr int kRShift = 24, kGShift = 16, kBShift = 8, kAShift = 0;
-#else
-inline constexpr int kRShift = 0, kGShift = 8, kBShift = 16, kAShift = 24;
-#endif
+inline constexpr bool kBigEndian = std::endian::native == std::endian::big;
+inline constexpr int kRShift = kBigEndian ? 24 : 0, kGShift = kBigEndian ? 16 : 8, kBShift = kBigEndian ? 8 : 16,
+                     kAShift = kBigEndian ? 0 : 24;
 
 inline constexpr uint32_t kLanes = 0x00ff00ffu;
 

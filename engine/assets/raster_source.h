@@ -1,14 +1,13 @@
 #pragma once
-// A picture prepared for the software rasterizer: its pixels premultiplied,
-// and for every row the columns that are not fully transparent, so drawing
-// can skip empty margins and whole empty rows.
+// A picture's pixels in the one form they are kept in, the form the software
+// rasterizer draws from: premultiplied RGBA32 (bytes r, g, b, a in memory),
+// rows top first without padding, and for every row the columns that are not
+// fully transparent, so drawing can skip empty margins and whole empty rows.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace eng {
-
-struct PixelBuffer;
 
 struct RasterSource {
   struct Span {
@@ -17,13 +16,23 @@ struct RasterSource {
   };
 
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied RGBA32, rows top first, no padding
+  std::vector<uint32_t> pixels;  // premultiplied, width * height values
   std::vector<Span> rows;
 
+  uint32_t* Row(int y) { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
   const uint32_t* Row(int y) const { return pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width); }
 
-  // Null for empty pixels.
-  static std::shared_ptr<const RasterSource> FromPixels(const PixelBuffer& pixels);
+  // Straight-alpha pixels (w * h of them) premultiplied in place; null for empty sizes.
+  static std::shared_ptr<RasterSource> FromStraight(int w, int h, std::vector<uint32_t> straight);
+  // Pixels already premultiplied; null for empty sizes.
+  static std::shared_ptr<RasterSource> FromPremultiplied(int w, int h, std::vector<uint32_t> premultiplied);
+
+  // Premultiplies straight-alpha pixels written into `pixels`, then finds the spans.
+  void PremultiplyInPlace();
+  // Finds the rows' spans again after the (premultiplied) pixels changed.
+  void FindSpans();
+  // The pixels with straight alpha.
+  std::vector<uint32_t> StraightPixels() const;
 };
 
 }  // namespace eng

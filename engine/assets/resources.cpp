@@ -125,6 +125,11 @@ std::optional<std::string> Resources::LoadLayoutText(std::string_view path) {
 }
 
 std::shared_ptr<Picture> Resources::LoadPicture(std::string_view path) {
+  auto picture = LoadPictureDeferred(path);
+  return picture && picture->Decode() ? picture : nullptr;
+}
+
+std::shared_ptr<Picture> Resources::LoadPictureDeferred(std::string_view path) {
   if (!IsSafePath(path)) return nullptr;
   State& s = GetState();
   {
@@ -137,7 +142,7 @@ std::shared_ptr<Picture> Resources::LoadPicture(std::string_view path) {
   file += ".png";
   auto bytes = ReadWholeFile(file);
   if (!bytes) return nullptr;
-  auto picture = Picture::FromPngBytes(*bytes, fs::path(path).filename().string());
+  auto picture = Picture::FromPngBytesDeferred(std::move(*bytes), fs::path(path).filename().string());
   if (!picture) return nullptr;
   fs::path metaFile = file;
   metaFile += ".json";

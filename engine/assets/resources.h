@@ -30,6 +30,9 @@ class Resources {
   // "Sprite/x" -> Sprite/x.png, with pivot and border from Sprite/x.png.json when present.
   // Cached weakly: the same object while anyone holds it.
   static std::shared_ptr<Picture> LoadPicture(std::string_view path);
+  // The same picture, its PNG checked but decoded only when its pixels are first
+  // needed (Picture::FromPngBytesDeferred): layouts name pictures they may never show.
+  static std::shared_ptr<Picture> LoadPictureDeferred(std::string_view path);
 
   // A resource path is relative, without "." or ".." steps, empty steps or back-slashes;
   // anything else could reach outside the content folder.

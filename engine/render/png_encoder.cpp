@@ -41,7 +41,8 @@ SDL_RWops* StringWriter(std::string& out) {
 
 std::optional<std::string> EncodePng(const Picture& picture, PngChannels channels) {
   if (!picture.valid()) return std::nullopt;
-  SurfacePtr source = SurfaceOver(picture.pixels());
+  const PixelBuffer straight = picture.StraightPixels();
+  SurfacePtr source = SurfaceOver(straight);
   if (source && channels == PngChannels::Rgb) {
     source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0));
     if (!source) {

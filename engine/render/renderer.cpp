@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/pixel_ops.h"
+#include "engine/assets/raster_source.h"
 #include "engine/assets/sdl_pixels.h"
-#include "engine/render/pixel_ops.h"
-#include "engine/render/raster_source.h"
 #include "engine/scene/log.h"
 
 namespace eng {
@@ -16,15 +16,15 @@ struct Renderer::Life {};
 
 namespace {
 
-// What a picture keeps in its rendererCache: per renderer that drew it, a
-// texture (window) or the prepared pixels (off-screen). A texture is
-// destroyed with the picture (or its pixels) only while its renderer lives; a
-// destroyed renderer has already freed it.
+// What a picture keeps in its rendererCache: per window renderer that drew
+// it, a texture (the off-screen renderer draws from the picture's own pixels).
+// A texture is destroyed with the picture (or its pixels) only while its
+// renderer lives; a destroyed renderer has already freed it.
 struct PictureCache {
   struct Entry {
     std::weak_ptr<Renderer::Life> owner;
     SDL_Texture* texture = nullptr;
-    std::shared_ptr<const RasterSource> source;
+    bool premultiplied = false;  // blended as premultiplied; else uploaded with straight alpha
     uint64_t version = 0;
   };
   std::vector<Entry> entries;
@@ -49,7 +49,7 @@ PictureCache::Entry& EntryFor(const Picture& picture, const std::shared_ptr<Rend
   std::erase_if(cache->entries, [](const PictureCache::Entry& e) { return e.owner.expired(); });
   for (PictureCache::Entry& e : cache->entries)
     if (e.owner.lock() == life) return e;
-  cache->entries.push_back({life, nullptr, nullptr, 0});
+  cache->entries.push_back({life, nullptr, false, 0});
   return cache->entries.back();
 }
 
@@ -63,6 +63,12 @@ SDL_Color UnpackBytes(uint32_t v) {
   using namespace raster;
   return {static_cast<Uint8>(v >> kRShift), static_cast<Uint8>(v >> kGShift), static_cast<Uint8>(v >> kBShift),
           static_cast<Uint8>(v >> kAShift)};
+}
+
+// Source over destination for premultiplied texels, as the rasterizer blends.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
 // Recorded quads beyond this many without a clear are folded into the framebuffer.
@@ -170,54 +176,65 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
   if (raster_ || !picture.valid()) return nullptr;
   PictureCache::Entry& e = EntryFor(picture, life_);
   if (e.texture && e.version == picture.version()) return e.texture;
+  const std::shared_ptr<const RasterSource> pixels = picture.Raster();
+  if (!pixels) return nullptr;
 
-  const SurfacePtr surface = SurfaceOver(picture.pixels());
-  SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_.get(), surface.get()) : nullptr;
+  // The picture's premultiplied pixels as they are, where the renderer blends
+  // them so; SDL's software renderer knows only straight alpha and gets a copy.
+  auto upload = [&](const uint32_t* data) -> SDL_Texture* {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(data), pixels->width, pixels->height,
+                                                          32, pixels->width * 4, SDL_PIXELFORMAT_RGBA32));
+    return surface ? SDL_CreateTextureFromSurface(renderer_.get(), surface.get()) : nullptr;
+  };
+  SDL_Texture* texture = nullptr;
+  bool premultiplied = false;
+  if (!windowSoftware_) {
+    texture = upload(pixels->pixels.data());
+    premultiplied = texture && SDL_SetTextureBlendMode(texture, PremultipliedBlend()) == 0;
+    if (texture && !premultiplied) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+  }
+  if (!texture) {
+    const std::vector<uint32_t> straight = pixels->StraightPixels();
+    texture = upload(straight.data());
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
   if (!texture) {
     LogError("renderer: cannot upload picture " + picture.name() + ": " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // SDL's software renderer filters only at a high price (a converted copy
   // per scaled draw); there the nearest texel is taken.
   SDL_SetTextureScaleMode(texture, windowSoftware_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   ++uploads_;
   if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = texture;
+  e.premultiplied = premultiplied;
   e.version = picture.version();
   return texture;
 }
 
-std::shared_ptr<const RasterSource> Renderer::SourceFor(const Picture& picture) {
-  if (!picture.valid()) return nullptr;
-  PictureCache::Entry& e = EntryFor(picture, life_);
-  if (e.source && e.version == picture.version()) return e.source;
-  e.source = RasterSource::FromPixels(picture.pixels());
-  if (!e.source) {
-    LogError("renderer: cannot prepare picture " + picture.name());
-    return nullptr;
-  }
-  e.version = picture.version();
-  ++uploads_;
-  return e.source;
-}
-
 void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4], Color tint) {
-  const SDL_Color color = ToSdl(tint);
+  SDL_Color color = ToSdl(tint);
+  if (color.a == 0) return;
+  if (picture && !picture->valid()) return;  // released pixels: nothing to show
   if (raster_) {
+    const PixelBox clip = clipped_ ? clip_.Intersect(raster_->bounds()) : raster_->bounds();
+    if (clip.Empty() || !QuadReaches(p, clip)) return;  // out of sight: not even decoded
     std::shared_ptr<const RasterSource> source;
     if (picture) {
-      source = SourceFor(*picture);
-      if (!source) return;  // released or unusable pixels: nothing to show
+      source = picture->Raster();
+      if (!source) return;  // undecodable: nothing to show
     }
-    if (color.a == 0) return;
     DrawCommand& cmd = pending_.commands.emplace_back();
     cmd.source = std::move(source);
     cmd.pictureVersion = picture ? picture->version() : 0;
     std::copy(p, p + 4, cmd.p);
     std::copy(uv, uv + 4, cmd.uv);
     cmd.tint = PackBytes(color);
-    cmd.clip = clipped_ ? clip_ : raster_->bounds();
+    cmd.clip = clip;
     ++quads_;
     if (pending_.commands.size() >= kFoldCommands) {
       Flush();
@@ -230,7 +247,12 @@ void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4
 
   SDL_Texture* texture = picture ? TextureFor(*picture) : nullptr;
   if (picture && !texture) return;
-  if (color.a == 0) return;
+  if (texture && EntryFor(*picture, life_).premultiplied) {
+    // Premultiplied texels take the tint premultiplied too.
+    color.r = static_cast<Uint8>((color.r * color.a + 127) / 255);
+    color.g = static_cast<Uint8>((color.g * color.a + 127) / 255);
+    color.b = static_cast<Uint8>((color.b * color.a + 127) / 255);
+  }
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{{p[i].x, p[i].y}, color, {uv[i].x, uv[i].y}};
   static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
@@ -298,7 +320,7 @@ std::shared_ptr<Picture> Renderer::ReadPixels() {
   if (w <= 0 || h <= 0) return nullptr;
   if (raster_) {
     Flush();
-    return Picture::FromPixels(w, h, raster_->StraightPixels(), "capture");
+    return Picture::FromPremultiplied(w, h, raster_->premultipliedPixels(), "capture");
   }
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
   if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) != 0) {

@@ -68,8 +68,8 @@ class Renderer {
 
   // The SDL renderer of a window; null off-screen.
   SDL_Renderer* sdl() const { return renderer_.get(); }
-  // Textures made or refreshed from picture pixels (window), or pictures
-  // prepared for the rasterizer (off-screen).
+  // Textures made or refreshed from picture pixels (window; off-screen, the
+  // rasterizer draws from the pictures' own pixels and uploads nothing).
   uint64_t textureUploads() const { return uploads_; }
   uint64_t quadsDrawn() const { return quads_; }
   // Off-screen: frames whose pixels were brought up to date by rasterizing,
@@ -85,7 +85,6 @@ class Renderer {
 
  private:
   Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight);
-  std::shared_ptr<const RasterSource> SourceFor(const Picture& picture);
   void Flush();
 
   struct RendererDestroy {

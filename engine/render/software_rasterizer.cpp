@@ -5,8 +5,8 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/render/pixel_ops.h"
-#include "engine/render/raster_source.h"
+#include "engine/assets/pixel_ops.h"
+#include "engine/assets/raster_source.h"
 
 namespace eng {
 namespace {
@@ -279,6 +279,17 @@ bool Finite(const Vec2* v, int n) {
 
 }  // namespace
 
+bool QuadReaches(const Vec2 p[4], PixelBox box) {
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x);
+    maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y);
+    maxY = std::max(maxY, p[i].y);
+  }
+  return !(maxX < box.x0 || minX > box.x1 || maxY < box.y0 || minY > box.y1);
+}
+
 SoftwareRasterizer::SoftwareRasterizer(int width, int height)
     : width_(std::max(0, width)), height_(std::max(0, height)),
       pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0u) {}
@@ -307,14 +318,7 @@ void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], c
                      std::min(clip.y1, height_)};
   if (box.Empty() || !Finite(p, 4) || !Finite(uv, 4)) return;
   if (source && (source->width <= 0 || source->height <= 0)) return;
-  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, p[i].x);
-    maxX = std::max(maxX, p[i].x);
-    minY = std::min(minY, p[i].y);
-    maxY = std::max(maxY, p[i].y);
-  }
-  if (maxX < box.x0 || minX > box.x1 || maxY < box.y0 || minY > box.y1) return;  // nowhere near the box
+  if (!QuadReaches(p, box)) return;
 
   QuadJob job;
   job.pixels = pixels_.data();

@@ -30,6 +30,10 @@ struct PixelBox {
   }
 };
 
+// Whether the quad's bounds come near the box at all; a quad that does not
+// draws nothing in it.
+bool QuadReaches(const Vec2 p[4], PixelBox box);
+
 class SoftwareRasterizer {
  public:
   enum class Sampling {

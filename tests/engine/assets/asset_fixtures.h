@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/pixel_ops.h"
 #include "engine/assets/png_check.h"
 
 namespace eng::test {
@@ -106,9 +107,21 @@ inline bool operator==(const Rgba& l, const Rgba& r) {
   return l.r == r.r && l.g == r.g && l.b == r.b && l.a == r.a;
 }
 
+// Pixel (x, y) as the picture keeps it: premultiplied.
 inline Rgba PixelAt(const Picture& p, int x, int y) {
-  const auto* px = reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
+  const auto* px = reinterpret_cast<const uint8_t*>(p.Raster()->Row(y) + x);
   return {px[0], px[1], px[2], px[3]};
+}
+
+// Straight-alpha pixels as a picture keeps them, premultiplied.
+inline std::vector<Rgba> Premultiplied(std::vector<Rgba> px) {
+  for (Rgba& c : px) {
+    uint32_t v;
+    std::memcpy(&v, &c, 4);
+    v = raster::Premultiply(v);
+    std::memcpy(&c, &v, 4);
+  }
+  return px;
 }
 
 // Every pixel of the picture, row-major, top row first.

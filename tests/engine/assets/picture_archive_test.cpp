@@ -42,7 +42,7 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
     EXPECT_EQ(pic->name(), "1203");
 
     // Against the pixels the file was made of, and against SDL_image reading the file.
-    EXPECT_TRUE(PixelsOf(*pic) == PatternPixels(9, 5));
+    EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(PatternPixels(9, 5)));
     SDL_Surface* raw = IMG_Load(sourceFile.c_str());
     ASSERT_NE(raw, nullptr);
     SDL_Surface* ref = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
@@ -51,11 +51,10 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
     ASSERT_EQ(ref->w, pic->width());
     ASSERT_EQ(ref->h, pic->height());
     for (int y = 0; y < ref->h; ++y) {
-      EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(ref->pixels) + y * ref->pitch,
-                            pic->pixels().Row(y),
-                            size_t(ref->w) * 4),
-                0)
-          << "row " << y;
+      std::vector<uint32_t> row(size_t(ref->w));
+      std::memcpy(row.data(), static_cast<uint8_t*>(ref->pixels) + y * ref->pitch, row.size() * 4);
+      for (uint32_t& v : row) v = raster::Premultiply(v);
+      EXPECT_EQ(std::memcmp(row.data(), pic->Raster()->Row(y), row.size() * 4), 0) << "row " << y;
     }
     SDL_FreeSurface(ref);
   }
@@ -185,7 +184,7 @@ TEST_F(PictureArchiveTest, CloseWithoutUnloadKeepsHeldPicturesValid) {
   EXPECT_FALSE(archive->isOpen());
   EXPECT_TRUE(held->valid());
   EXPECT_EQ(held->width(), 6);
-  EXPECT_TRUE(PixelsOf(*held) == PatternPixels(6, 4));
+  EXPECT_TRUE(PixelsOf(*held) == test::Premultiplied(PatternPixels(6, 4)));
   EXPECT_TRUE(dropped.expired());  // the archive no longer keeps what nobody holds
   EXPECT_FALSE(archive->Get("1203"));
   archive.reset();
@@ -221,7 +220,7 @@ TEST_F(PictureArchiveTest, ArchiveDoesNotDependOnItsFileAfterOpening) {
   std::filesystem::remove(path);
   auto pic = archive->Get("1204");
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(PixelsOf(*pic) == PatternPixels(2, 2));
+  EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(PatternPixels(2, 2)));
 }
 
 }  // namespace

@@ -66,10 +66,10 @@ TEST(PictureTest, DecodesPngPixelsExactlyInRgbaOrder) {
   EXPECT_EQ(pic->width(), w);
   EXPECT_EQ(pic->height(), h);
   EXPECT_TRUE(pic->valid());
-  ASSERT_EQ(pic->pixels().width, w);
-  ASSERT_EQ(pic->pixels().pixels.size(), size_t(w * h));
-  // Straight alpha: colour channels of translucent pixels are kept as written.
-  EXPECT_TRUE(PixelsOf(*pic) == px);
+  ASSERT_EQ(pic->Raster()->width, w);
+  ASSERT_EQ(pic->Raster()->pixels.size(), size_t(w * h));
+  // Kept premultiplied, the one form the rasterizer draws from.
+  EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(px));
 }
 
 TEST(PictureTest, DecodesAPictureLargerThanOneDeflateBlock) {
@@ -77,7 +77,7 @@ TEST(PictureTest, DecodesAPictureLargerThanOneDeflateBlock) {
   const auto px = PatternPixels(w, h);
   auto pic = Picture::FromPngBytes(EncodePng(w, h, px), "big");
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(PixelsOf(*pic) == px);
+  EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(px));
 }
 
 // Raw PNG image data: samples are made up from position and channel; rows start with
@@ -183,12 +183,13 @@ TEST(PictureTest, EveryKindOfPngLooksAsSdlImageShowedIt) {
   for (const auto& c : cases) {
     const std::string png =
         EncodeRawPng(w, h, c.image.depth, c.colorType, c.image.interlaced ? 1 : 0, c.image.Data(), c.chunks);
-    const auto expected = ShownBySdlImage(png);
+    auto expected = ShownBySdlImage(png);
     ASSERT_EQ(expected.size(), size_t(w * h)) << c.what << ": SDL_image did not read the fixture";
     auto pic = Picture::FromPngBytes(png, "kind");
     ASSERT_TRUE(pic) << c.what;
-    EXPECT_EQ(pic->pixels().pixels.size(), size_t(w * h)) << c.what;
+    EXPECT_EQ(pic->Raster()->pixels.size(), size_t(w * h)) << c.what;
     const auto got = PixelsOf(*pic);
+    expected = test::Premultiplied(expected);
     size_t differ = 0;
     for (size_t i = 0; i < got.size(); ++i) differ += got[i] == expected[i] ? 0 : 1;
     EXPECT_EQ(differ, 0u) << c.what;
@@ -204,7 +205,8 @@ TEST(PictureTest, EveryKindOfPngLooksAsSdlImageShowedIt) {
     for (int x = 0; x < w; ++x) {
       const uint8_t v = uint8_t(gray8.Sample(x, y, 0));
       keyedPixels += v == key ? 1 : 0;
-      wrong += test::PixelAt(*keyed, x, y) == Rgba{v, v, v, uint8_t(v == key ? 0 : 255)} ? 0 : 1;
+      // Premultiplied: the keyed colour is fully transparent, so all zero.
+      wrong += test::PixelAt(*keyed, x, y) == (v == key ? Rgba{0, 0, 0, 0} : Rgba{v, v, v, 255}) ? 0 : 1;
     }
   }
   EXPECT_EQ(wrong, 0u);
@@ -269,8 +271,9 @@ TEST(PictureTest, FromPixelsUsesRgbaByteOrderAndChecksSize) {
   std::memcpy(words.data(), bytes, sizeof bytes);
   auto pic = Picture::FromPixels(2, 1, words, "px");
   ASSERT_TRUE(pic);
-  EXPECT_TRUE(test::PixelAt(*pic, 0, 0) == (Rgba{10, 20, 30, 40}));
-  EXPECT_TRUE(test::PixelAt(*pic, 1, 0) == (Rgba{50, 60, 70, 80}));
+  // Kept premultiplied: 10 * 40 / 255 rounds to 2, and so on.
+  EXPECT_TRUE(test::PixelAt(*pic, 0, 0) == (Rgba{2, 3, 5, 40}));
+  EXPECT_TRUE(test::PixelAt(*pic, 1, 0) == (Rgba{16, 19, 22, 80}));
 
   EXPECT_FALSE(Picture::FromPixels(3, 1, words, "short"));
   EXPECT_FALSE(Picture::FromPixels(0, 0, {}, "empty"));
@@ -284,7 +287,7 @@ TEST(PictureTest, ReleaseFreesPixelsAndInvalidatesCaches) {
   const uint64_t before = pic->version();
   pic->Release();
   EXPECT_FALSE(pic->valid());
-  EXPECT_TRUE(pic->pixels().empty());
+  EXPECT_EQ(pic->Raster(), nullptr);
   EXPECT_EQ(pic->width(), 0);
   EXPECT_EQ(pic->height(), 0);
   EXPECT_EQ(pic->rendererCache, nullptr);
@@ -301,6 +304,29 @@ TEST(PictureTest, MarkPixelsChangedBumpsVersion) {
   const uint64_t v = pic->version();
   pic->MarkPixelsChanged();
   EXPECT_GT(pic->version(), v);
+}
+
+TEST(PictureTest, DeferredPictureKnowsItsSizeAndDecodesOnFirstUse) {
+  const auto px = PatternPixels(5, 3);
+  auto pic = Picture::FromPngBytesDeferred(EncodePng(5, 3, px), "later");
+  ASSERT_TRUE(pic);
+  EXPECT_TRUE(pic->valid());
+  EXPECT_FALSE(pic->isDecoded());
+  EXPECT_EQ(pic->width(), 5);
+  EXPECT_EQ(pic->height(), 3);
+  EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(px));
+  EXPECT_TRUE(pic->isDecoded());
+
+  // The structure is checked at once; a stream that only the decoder can fault
+  // is found on first use, and the picture then shows nothing.
+  EXPECT_FALSE(Picture::FromPngBytesDeferred("not a picture", "bad"));
+  auto broken = Picture::FromPngBytesDeferred(WithImageByte(EncodePng(4, 3, PatternPixels(4, 3)), 0, '\x00'), "b");
+  ASSERT_TRUE(broken);
+  const uint64_t before = broken->version();
+  EXPECT_FALSE(broken->Decode());
+  EXPECT_FALSE(broken->valid());
+  EXPECT_EQ(broken->width(), 0);
+  EXPECT_GT(broken->version(), before);
 }
 
 }  // namespace

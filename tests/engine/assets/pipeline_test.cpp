@@ -86,8 +86,8 @@ TEST_F(PipelineTest, RendersSourcesIntoArchivesThatReadBackExactly) {
   const Rgba half = PixelAt(*pic, 6, 2);
   EXPECT_EQ(half.r, 0);
   EXPECT_EQ(half.g, 0);
-  EXPECT_EQ(half.b, 255);  // straight alpha: the colour is not darkened by its alpha
   EXPECT_NEAR(half.a, 128, 1);
+  EXPECT_EQ(half.b, half.a);  // full blue, kept premultiplied by its alpha
 
   // Pixel for pixel what rsvg-convert makes of the source.
   const fs::path ref = dir_ / "ref.png";
@@ -102,7 +102,7 @@ TEST_F(PipelineTest, RendersSourcesIntoArchivesThatReadBackExactly) {
   ASSERT_TRUE(hair);
   auto a = hair->Get("a");
   ASSERT_TRUE(a);
-  EXPECT_TRUE(test::PixelsOf(*a) == test::PatternPixels(5, 3));
+  EXPECT_TRUE(test::PixelsOf(*a) == test::Premultiplied(test::PatternPixels(5, 3)));
   EXPECT_FLOAT_EQ(a->pivotY, 0.0f);
   EXPECT_EQ(a->border.right, 2);
   auto b = hair->Get("b");

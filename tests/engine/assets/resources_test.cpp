@@ -68,7 +68,7 @@ TEST_F(ResourcesTest, LoadPictureDecodesAndCachesWeakly) {
   auto a = Resources::LoadPicture("Sprite/star");
   ASSERT_TRUE(a);
   EXPECT_EQ(a->name(), "star");
-  EXPECT_TRUE(test::PixelsOf(*a) == PatternPixels(4, 4));
+  EXPECT_TRUE(test::PixelsOf(*a) == test::Premultiplied(PatternPixels(4, 4)));
   EXPECT_EQ(Resources::LoadPicture("Sprite/star"), a);  // same object while held
 
   std::weak_ptr<Picture> weak = a;

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/render/png_encoder.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/scene.h"
@@ -70,6 +71,25 @@ class DrawPassTest : public ::testing::Test {
   DrawPass pass_;
   int savedW_ = 0, savedH_ = 0;
 };
+
+TEST_F(DrawPassTest, PicturesOutOfSightAreNeverDecoded) {
+  const std::string png = *EncodePng(*test::Solid(4, 4, kWhite), PngChannels::Rgba);
+  auto deferred = [&] { return Picture::FromPngBytesDeferred(png, "p"); };
+  Image* shown = AddImage(canvas_, "Shown", {0, 0}, {20, 20}, Color::White(), deferred());
+  Image* offScreen = AddImage(canvas_, "Off", {400, 0}, {20, 20}, Color::White(), deferred());
+  Image* inactive = AddImage(canvas_, "Inactive", {0, 0}, {20, 20}, Color::White(), deferred());
+  inactive->node().SetActive(false);
+  Image* transparent = AddImage(canvas_, "Clear", {0, 0}, {20, 20}, {1, 1, 1, 0}, deferred());
+  Node* viewport = &AddImage(canvas_, "Viewport", {-60, 0}, {20, 20}, {0, 0, 0, 0})->node();
+  viewport->AddComponent<RectMask2D>();
+  Image* masked = AddImage(viewport, "Masked", {0, 40}, {20, 20}, Color::White(), deferred());
+
+  auto shot = Frame();
+  EXPECT_EQ(Count(*shot, kWhite), 400);
+  EXPECT_TRUE(shown->sprite->isDecoded());
+  for (Image* hidden : {offScreen, inactive, transparent, masked})
+    EXPECT_FALSE(hidden->sprite->isDecoded()) << hidden->node().name();
+}
 
 TEST_F(DrawPassTest, ImagePlacedByItsRectAndTinted) {
   AddImage(canvas_, "Red", {-50, 0}, {20, 10}, {1, 0, 0, 1});
@@ -475,7 +495,7 @@ TEST_F(DrawPassTextTest, IdleFramesKeepTheFramebufferAndEveryChangeRedraws) {
   const std::vector<Change> changes = {
       {"picture pixels",
        [&] {
-         uint32_t* p = pic->mutablePixels().Row(0);
+         uint32_t* p = pic->MutablePixels()->Row(0);
          std::fill(p, p + 16, test::Pack(kRed));
          pic->MarkPixelsChanged();
        },

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/picture.h"
+#include "engine/assets/pixel_ops.h"
 
 namespace eng::test {
 
@@ -34,9 +35,10 @@ inline std::shared_ptr<Picture> Solid(int w, int h, Rgba c, std::string name = "
   return Picture::FromPixels(w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h, Pack(c)), std::move(name));
 }
 
-// Pixel (x, y) of a picture, y counted from the top row.
+// Pixel (x, y) of a picture with straight alpha, y counted from the top row.
 inline Rgba At(const Picture& p, int x, int y) {
-  const auto* px = reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
+  const uint32_t straight = raster::Unpremultiply(p.Raster()->Row(y)[x]);
+  const auto* px = reinterpret_cast<const uint8_t*>(&straight);
   return {px[0], px[1], px[2], px[3]};
 }
 

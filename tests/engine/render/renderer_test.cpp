@@ -100,20 +100,21 @@ TEST(Renderer, ClipRectLimitsDrawingUntilLifted) {
   EXPECT_EQ(Count(*r->ReadPixels(), kRed), 400);
 }
 
-TEST(Renderer, TextureIsUploadedOncePerPictureAndAgainWhenItsPixelsChange) {
+TEST(Renderer, OffscreenDrawsFromThePicturesOwnPixelsAndSeesThemChange) {
   auto r = Renderer::Offscreen(8, 8);
   auto pic = test::Solid(2, 2, kWhite);
   Vec2 p[4];
   Box(0, 0, 8, 8, p);
   for (int i = 0; i < 5; ++i) r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
-  EXPECT_EQ(r->textureUploads(), 1u);
+  EXPECT_EQ(At(*r->ReadPixels(), 4, 4), kWhite);
+  EXPECT_EQ(r->textureUploads(), 0u);  // no copy of the picture is made
 
-  // New pixels: red. The next draw must show them, not the cached white.
-  uint32_t* px = pic->mutablePixels().Row(0);
+  // New pixels: red. The next frame must show them, not the white drawn before.
+  uint32_t* px = pic->MutablePixels()->Row(0);
   for (int i = 0; i < 4; ++i) px[i] = test::Pack(kRed);
   pic->MarkPixelsChanged();
+  r->Clear({0, 0, 0, 1});
   r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
-  EXPECT_EQ(r->textureUploads(), 2u);
   EXPECT_EQ(At(*r->ReadPixels(), 4, 4), kRed);
 }
 
@@ -140,17 +141,16 @@ TEST(Renderer, PicturesAndRenderersMayDieInEitherOrder) {
     first->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
     auto second = Renderer::Offscreen(4, 4);
     second->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
-    EXPECT_EQ(second->textureUploads(), 1u);
-    first.reset();  // its texture went with it; the picture still caches the second's
+    first.reset();
     second->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
-    EXPECT_EQ(second->textureUploads(), 1u);
+    EXPECT_EQ(At(*second->ReadPixels(), 1, 1), kWhite);
   }
-  // Renderers gone; a new one uploads afresh and the picture then dies first.
+  // Renderers gone; a new one draws the picture, which then dies before the frame is read.
   auto third = Renderer::Offscreen(4, 4);
-  third->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
-  EXPECT_EQ(third->textureUploads(), 1u);
-  pic.reset();
   third->Clear({0, 0, 0, 1});
+  third->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
+  pic.reset();
+  EXPECT_EQ(At(*third->ReadPixels(), 1, 1), kWhite);
 }
 
 TEST(Renderer, ResizedOffscreenTargetKeepsDrawingPictures) {
@@ -166,7 +166,6 @@ TEST(Renderer, ResizedOffscreenTargetKeepsDrawingPictures) {
   Box(0, 0, 16, 8, p);
   r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
   EXPECT_EQ(Count(*r->ReadPixels(), kWhite), 128);
-  EXPECT_EQ(r->textureUploads(), 2u);
 }
 
 }  // namespace

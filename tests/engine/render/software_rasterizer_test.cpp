@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "engine/render/pixel_ops.h"
-#include "engine/render/raster_source.h"
+#include "engine/assets/pixel_ops.h"
+#include "engine/assets/raster_source.h"
 #include "tests/engine/render/pixels.h"
 
 namespace eng {
@@ -24,7 +24,7 @@ Rgba StraightAt(const SoftwareRasterizer& r, int x, int y) {
   return Unpack(raster::Unpremultiply(r.premultipliedPixels()[static_cast<size_t>(y) * r.width() + x]));
 }
 
-std::shared_ptr<const RasterSource> SourceOf(const Picture& p) { return RasterSource::FromPixels(p.pixels()); }
+std::shared_ptr<const RasterSource> SourceOf(const Picture& p) { return p.Raster(); }
 
 const Vec2 kFullUv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
 constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstring>
+
 #include "engine/assets/picture.h"
+#include "engine/assets/pixel_ops.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace eng::test {
@@ -16,8 +20,12 @@ class TextTest : public UiFixture {
     t->fontSize = 32;
     return t;
   }
-  static const uint8_t* Px(const Picture& p, int x, int y) {
-    return reinterpret_cast<const uint8_t*>(p.pixels().Row(y) + x);
+  // Pixel (x, y) with straight alpha.
+  static std::array<uint8_t, 4> Px(const Picture& p, int x, int y) {
+    const uint32_t straight = raster::Unpremultiply(p.Raster()->Row(y)[x]);
+    std::array<uint8_t, 4> c;
+    std::memcpy(c.data(), &straight, 4);
+    return c;
   }
   static int Opaque(const Picture& p) {
     int n = 0;
@@ -63,7 +71,7 @@ TEST_F(TextTest, RichColoursAreInThePixelsAndGlyphsAreWhite) {
   int red = 0, white = 0, wrong = 0;
   for (int y = 0; y < p->height(); ++y)
     for (int x = 0; x < p->width(); ++x) {
-      const uint8_t* c = Px(*p, x, y);
+      const auto c = Px(*p, x, y);
       if (c[3] < 200) continue;
       const bool isRed = c[0] > 200 && c[1] < 60 && c[2] < 60;
       const bool isWhite = c[0] > 200 && c[1] > 200 && c[2] > 200;
@@ -81,8 +89,9 @@ TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
   const Picture* full = t->Rendered(1.0f);  // valid until the next Rendered call
   ASSERT_NE(full, nullptr);
   const int fullWidth = full->width(), fullPitch = full->width() * 4;
-  std::vector<uint8_t> fullPixels(reinterpret_cast<const uint8_t*>(full->pixels().Row(0)),
-                                  reinterpret_cast<const uint8_t*>(full->pixels().Row(0)) + fullPitch * full->height());
+  const PixelBuffer fullStraight = full->StraightPixels();
+  std::vector<uint8_t> fullPixels(reinterpret_cast<const uint8_t*>(fullStraight.Row(0)),
+                                  reinterpret_cast<const uint8_t*>(fullStraight.Row(0)) + fullPitch * full->height());
   const int fullCount = Opaque(*full);
   int previous = 0;
   for (int shown = 1; shown <= 6; ++shown) {
@@ -97,9 +106,9 @@ TEST_F(TextTest, RevealShowsAPrefixInPlaceAndNeverATag) {
     // the layout does not move and no tag text appears.
     for (int y = 0; y < p->height(); ++y)
       for (int x = 0; x < p->width(); ++x) {
-        const uint8_t* c = Px(*p, x, y);
+        const auto c = Px(*p, x, y);
         if (c[3] == 0) continue;
-        const uint8_t* f = fullPixels.data() + y * fullPitch + x * 4;
+        const auto f = fullPixels.data() + y * fullPitch + x * 4;
         ASSERT_EQ(c[1], f[1]) << "at " << x << "," << y << " with " << shown;
       }
   }
