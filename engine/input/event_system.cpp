@@ -43,7 +43,7 @@ void CollectHits(Node& node, Vec2 p, const Camera* cam, int sortingOrder, int& d
                  std::vector<RaycastResult>& out) {
   if (!node.isAlive() || !node.activeSelf()) return;
   for (const auto& c : node.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = Node::As<Graphic>(c.get());
     if (!g || !g->isAlive() || !g->enabled()) continue;
     const int d = depth++;
     if (!g->raycastTarget || !CanvasGroup::BlocksRaycastsFor(node)) continue;

@@ -97,7 +97,7 @@ void DrawPass::ApplyClip(const Clip& clip, Renderer& target) {
 
 void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
   for (const auto& c : node.components()) {
-    auto* mask = dynamic_cast<RectMask2D*>(c.get());
+    auto* mask = Node::As<RectMask2D>(c.get());
     if (!mask || !mask->isAlive() || !mask->enabled()) continue;
     Rect screen;
     if (!RectMask2D::ClipRect(node, screen)) break;
@@ -115,7 +115,7 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
   bool matrixReady = false;
   Affine toTarget;
   for (const auto& c : node.components()) {
-    auto* graphic = dynamic_cast<Graphic*>(c.get());
+    auto* graphic = Node::As<Graphic>(c.get());
     if (!graphic || !graphic->isAlive() || !graphic->enabled()) continue;
     if (clip.active && (clip.w <= 0 || clip.h <= 0)) {
       ++stats_.graphicsClippedAway;
@@ -126,8 +126,8 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
       matrixReady = true;
     }
     ApplyClip(clip, target);
-    if (auto* image = dynamic_cast<Image*>(graphic)) DrawImage(*image, toTarget, target);
-    else if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, toTarget, target);
+    if (auto* image = Node::As<Image>(graphic)) DrawImage(*image, toTarget, target);
+    else if (auto* text = Node::As<Text>(graphic)) DrawText(*text, toTarget, target);
     else if (auto* mask = dynamic_cast<FocusMask*>(graphic)) DrawFocusMask(*mask, toTarget, target);
   }
 

@@ -16,9 +16,13 @@ float CanvasScaler::ScaleFactor() const {
   return std::pow(2.0f, w + (h - w) * m);
 }
 
-void Canvas::Awake() { node().canvas_ = this; }
+void Canvas::Awake() {
+  node().canvas_ = this;
+  node().rect().Invalidate();
+}
 void Canvas::OnDestroy() {
   if (node().canvas_ == this) node().canvas_ = nullptr;
+  node().rect().Invalidate();
 }
 
 bool Canvas::isRootCanvas() const {

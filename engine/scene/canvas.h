@@ -14,6 +14,8 @@ class Camera;
 // height, values in between blend logarithmically.
 class CanvasScaler : public Component {
  public:
+  static constexpr uint32_t kKind = kind::kCanvasScaler;
+  CanvasScaler() { kinds_ |= kKind; }
   Vec2 referenceResolution{1920, 1080};
   float matchWidthOrHeight = 0.0f;
 
@@ -22,6 +24,8 @@ class CanvasScaler : public Component {
 
 class Canvas : public Component {
  public:
+  static constexpr uint32_t kKind = kind::kCanvas;
+  Canvas() { kinds_ |= kKind; }
   int sortingOrder = 0;
   Camera* worldCamera = nullptr;  // null: the main camera
 

@@ -8,6 +8,7 @@
 //   OnDisable when it stops being active and enabled
 //   OnDestroy when it is released (end of the frame it was destroyed in)
 //   OnApplicationFocus when the application loses or regains focus
+#include <cstdint>
 #include <string_view>
 
 #include "engine/scene/object.h"
@@ -15,6 +16,20 @@
 namespace eng {
 
 class Node;
+
+// The engine components that the per-frame paths (layout, drawing, hits)
+// look up, as bits: a class with `static constexpr uint32_t kKind` sets its
+// bit in its constructor, and Node::GetComponent finds it by the bit instead
+// of by a dynamic_cast. Derived classes keep their bases' bits.
+namespace kind {
+inline constexpr uint32_t kCanvas = 1u << 0;
+inline constexpr uint32_t kCanvasScaler = 1u << 1;
+inline constexpr uint32_t kGraphic = 1u << 2;
+inline constexpr uint32_t kImage = 1u << 3;
+inline constexpr uint32_t kText = 1u << 4;
+inline constexpr uint32_t kRectMask = 1u << 5;
+inline constexpr uint32_t kCanvasGroup = 1u << 6;
+}  // namespace kind
 
 class Component : public Object {
  public:
@@ -26,6 +41,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  // The kind bits of the looked-up engine classes this component is.
+  uint32_t kinds() const { return kinds_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -38,6 +55,9 @@ class Component : public Object {
 
   // Called by the frame loop before the first Update.
   void RunStartIfNeeded();
+
+ protected:
+  uint32_t kinds_ = 0;
 
  private:
   friend class Node;

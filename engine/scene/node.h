@@ -72,8 +72,17 @@ class Node final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) return t;
+      if (auto* t = As<T>(c.get()); t && c->isAlive()) return t;
     return nullptr;
+  }
+  // The component as a T, or null: by its kind bit where T has one.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (requires { T::kKind; }) {
+      return (c->kinds() & T::kKind) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -87,7 +96,7 @@ class Node final : public Object {
   template <class T>
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->isAlive()) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && c->isAlive()) out.push_back(t);
     for (const auto& n : children_)
       if (includeInactive || n->activeSelf()) n->GetComponentsInChildren(out, includeInactive);
   }

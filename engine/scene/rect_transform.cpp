@@ -7,7 +7,47 @@ namespace eng {
 namespace {
 Vec2 Lerp(Vec2 a, Vec2 b, Vec2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 bool IsRootCanvas(const Node& n) { return n.GetComponent<Canvas>() && n.GetComponent<Canvas>()->isRootCanvas(); }
+bool Same(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+bool Same(const Affine& m, const Affine& n) {
+  return m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty;
+}
+uint64_t NextStamp() {
+  static uint64_t stamp = 0;
+  return ++stamp;
+}
 }  // namespace
+
+uint64_t RectTransform::Refresh() const {
+  if (owner_.canvas_ && IsRootCanvas(owner_)) {
+    // Follows the screen and the camera: compared with them every time.
+    const Vec2 size = owner_.canvas_->canvasSize();
+    const Rect r{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    const Affine world = owner_.canvas_->WorldMatrix();
+    if (cachedStamp_ == 0 || parentStamp_ != 0 || !Same(r, cachedRect_) || !Same(world, cachedWorld_)) {
+      cachedRect_ = r;
+      cachedWorld_ = world;
+      parentStamp_ = 0;
+      cachedStamp_ = NextStamp();
+    }
+    return cachedStamp_;
+  }
+  const Node* p = owner_.parent();
+  const uint64_t parentStamp = p ? p->rect_.Refresh() : 0;
+  if (cachedStamp_ != 0 && parentStamp == parentStamp_) return cachedStamp_;
+  const Rect pr = p ? p->rect_.cachedRect_ : Rect{};
+  const Vec2 size = (anchorMax_ - anchorMin_).Scale(pr.Size()) + sizeDelta_;
+  cachedRect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  // localPosition() and LocalMatrix() from the parent's cached rectangle.
+  const Vec2 position =
+      p ? pr.Min() + Lerp(anchorMin_, anchorMax_, pivot_).Scale(pr.Size()) + anchoredPosition_ : anchoredPosition_;
+  const Affine local = Affine::TRS(position, rotationZ_, {scale_.x, scale_.y});
+  cachedWorld_ = p ? p->rect_.cachedWorld_ * local : local;
+  parentStamp_ = parentStamp;
+  cachedStamp_ = NextStamp();
+  return cachedStamp_;
+}
 
 Rect RectTransform::ParentRect() const {
   const Node* p = owner_.parent();
@@ -15,14 +55,8 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Vec2 size;
-  if (owner_.canvas_ && IsRootCanvas(owner_)) {
-    size = owner_.canvas_->canvasSize();
-  } else {
-    const Rect pr = ParentRect();
-    size = (anchorMax_ - anchorMin_).Scale(pr.Size()) + sizeDelta_;
-  }
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  Refresh();
+  return cachedRect_;
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -72,9 +106,8 @@ Affine RectTransform::LocalMatrix() const {
 }
 
 Affine RectTransform::LocalToWorld() const {
-  if (owner_.canvas_ && IsRootCanvas(owner_)) return owner_.canvas_->WorldMatrix();
-  const Node* p = owner_.parent();
-  return p ? p->rect().LocalToWorld() * LocalMatrix() : LocalMatrix();
+  Refresh();
+  return cachedWorld_;
 }
 
 Vec3 RectTransform::position() const {

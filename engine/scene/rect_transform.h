@@ -4,6 +4,14 @@
 // pivot (normalised point of the own rectangle), the anchored position (pivot
 // relative to the anchor reference point) and the size delta (own size minus
 // the anchors' span). Layout units are reference pixels of the root canvas.
+//
+// The own rectangle and the world matrix are cached: a transform recomputes
+// them only after it changed or something above it did (each computed state
+// carries a stamp, and a transform remembers the stamp of its parent's state
+// it was computed from). Root canvases, which follow the screen and the
+// camera, are compared with their sources on every use.
+#include <cstdint>
+
 #include "engine/scene/math.h"
 
 namespace eng {
@@ -68,10 +76,18 @@ class RectTransform {
   // Bumps whenever this transform changed (renderers and layout use it).
   unsigned version() const { return version_; }
 
+  // Forgets the cached rectangle and matrix (the node became or stopped being a root canvas).
+  void Invalidate() { cachedStamp_ = 0; }
+
  private:
   friend class Node;
-  void Changed() { ++version_; }
+  void Changed() {
+    ++version_;
+    cachedStamp_ = 0;
+  }
   Rect ParentRect() const;
+  // Brings the cached rectangle and world matrix up to date; the stamp of that state.
+  uint64_t Refresh() const;
 
   Node& owner_;
   Vec2 anchorMin_{0.5f, 0.5f};
@@ -83,6 +99,11 @@ class RectTransform {
   Vec3 scale_{1, 1, 1};
   float rotationZ_ = 0;
   unsigned version_ = 0;
+
+  mutable Rect cachedRect_{};
+  mutable Affine cachedWorld_{};
+  mutable uint64_t cachedStamp_ = 0;  // 0: to be computed
+  mutable uint64_t parentStamp_ = 0;  // the parent's state the cache was computed from
 };
 
 }  // namespace eng

@@ -12,7 +12,7 @@ void ForEachGroup(const Node& node, F&& visit) {
   for (const Node* n = &node; n; n = n->parent()) {
     bool stop = false;
     for (const auto& c : n->components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
+      const auto* g = Node::As<CanvasGroup>(c.get());
       if (!g || !g->isAlive() || !g->enabled()) continue;
       if (!visit(*g)) return;
       stop = stop || g->ignoreParentGroups;

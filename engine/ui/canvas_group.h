@@ -10,6 +10,8 @@ class Node;
 
 class CanvasGroup : public Component {
  public:
+  static constexpr uint32_t kKind = kind::kCanvasGroup;
+  CanvasGroup() { kinds_ |= kKind; }
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksRaycasts = true;

@@ -10,6 +10,8 @@ class Camera;
 
 class Graphic : public Component {
  public:
+  static constexpr uint32_t kKind = kind::kGraphic;
+  Graphic() { kinds_ |= kKind; }
   Color color = Color::White();
   // Takes part in raycasts (pointer hits) when set.
   bool raycastTarget = true;

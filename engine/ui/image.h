@@ -12,6 +12,8 @@ class Picture;
 
 class Image : public Graphic {
  public:
+  static constexpr uint32_t kKind = kind::kImage;
+  Image() { kinds_ |= kKind; }
   enum class Type { Simple, Sliced };
 
   std::shared_ptr<Picture> sprite;  // null draws a plain rectangle of `color`

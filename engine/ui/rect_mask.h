@@ -10,6 +10,8 @@ class Node;
 
 class RectMask2D : public Component {
  public:
+  static constexpr uint32_t kKind = kind::kRectMask;
+  RectMask2D() { kinds_ |= kKind; }
   // Screen rectangle (pixels, y up) that the enabled masks on `node` and its
   // ancestors leave visible. False when no mask applies (`screen` untouched);
   // true with the intersection in `screen` (possibly empty: width or height 0).

@@ -90,7 +90,7 @@ float AlignY(TextAnchor a, float box, float content) {
 
 }  // namespace
 
-Text::Text() = default;
+Text::Text() { kinds_ |= kKind; }
 Text::~Text() = default;
 
 Text::CacheKey Text::MakeKey(float pixelsPerUnit) const {

@@ -26,6 +26,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 
 class Text : public Graphic {
  public:
+  static constexpr uint32_t kKind = kind::kText;
   Text();
   ~Text() override;
 

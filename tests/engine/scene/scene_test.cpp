@@ -165,6 +165,49 @@ TEST_F(CanvasFixture, ReparentKeepsWorldPositionOrLocalPlacement) {
   EXPECT_NEAR(item->rect().localPosition().x, to->rect().WorldToLocal().Apply(before.xy()).x, 1e-2);
 }
 
+// Cached rectangles and matrices follow every change above them: after each
+// change, a deep node read before it agrees with a twin built afresh.
+TEST_F(CanvasFixture, CachedPlacementFollowsChangesAbove) {
+  struct Placement { Vec2 pos{0, 0}, size{0, 0}, anchorMax{1, 1}; float rotation = 0; };
+  auto build = [&](const Placement (&chain)[3]) {
+    Node* n = canvasNode;
+    for (const Placement& p : chain) {
+      n = n->CreateChild("Link");
+      n->rect().SetAnchors({0, 0}, p.anchorMax);
+      n->rect().SetSizeDelta(p.size);
+      n->rect().SetAnchoredPosition(p.pos);
+      n->rect().SetLocalRotationZ(p.rotation);
+    }
+    return n;
+  };
+  Placement chain[3] = {{{10, 0}, {-100, -50}}, {{0, 20}, {-10, -10}, {0.5f, 1}}, {{5, 5}, {0, 0}}};
+  Node* deep = build(chain);
+  auto agrees = [&](const char* what) {
+    Node* twin = build(chain);
+    const Rect a = deep->rect().rect(), b = twin->rect().rect();
+    const Vec3 pa = deep->rect().position(), pb = twin->rect().position();
+    EXPECT_EQ(a.width, b.width) << what;
+    EXPECT_EQ(a.height, b.height) << what;
+    EXPECT_EQ(pa.x, pb.x) << what;
+    EXPECT_EQ(pa.y, pb.y) << what;
+    Destroy(twin->parent()->parent());
+  };
+  agrees("as built");
+  Node* top = deep->parent()->parent();
+  top->rect().SetAnchoredPosition(chain[0].pos = {-40, 30});
+  agrees("top moved");
+  top->rect().SetLocalRotationZ(chain[0].rotation = 30);
+  agrees("top turned");
+  deep->parent()->rect().SetSizeDelta(chain[1].size = {-200, 40});
+  agrees("middle resized");
+  Screen::width = 1280;
+  agrees("screen narrowed");
+  cameraNode->rect().SetAnchoredPosition({3, 1});
+  agrees("camera moved");
+  scaler->matchWidthOrHeight = 1;
+  agrees("scaler matches the height");
+}
+
 TEST(Color, ParsesHtmlColours) {
   EXPECT_EQ(Color::FromHtml("#FF8000"), (Color{1, 128 / 255.0f, 0, 1}));
   EXPECT_FALSE(Color::FromHtml("#"));
