@@ -13,6 +13,10 @@ namespace {
 constexpr float kPositionTolerance = 1.0f / 1024.0f;  // target pixels
 constexpr float kUvTolerance = 1e-7f;                 // well under a texel of any picture
 
+PixelBox Union(const PixelBox& a, const PixelBox& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
 bool Close(const Vec2 (&a)[4], const Vec2 (&b)[4], float tolerance) {
   for (int i = 0; i < 4; ++i)
     if (!(std::fabs(a[i].x - b[i].x) <= tolerance && std::fabs(a[i].y - b[i].y) <= tolerance)) return false;
@@ -24,6 +28,73 @@ bool Close(const Vec2 (&a)[4], const Vec2 (&b)[4], float tolerance) {
 bool DrawCommand::Matches(const DrawCommand& o) const {
   return source == o.source && pictureVersion == o.pictureVersion && tint == o.tint && clip == o.clip &&
          Close(p, o.p, kPositionTolerance) && Close(uv, o.uv, kUvTolerance);
+}
+
+PixelBox DrawCommand::Bounds() const {
+  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+  for (int i = 1; i < 4; ++i) {
+    minX = std::min(minX, p[i].x);
+    maxX = std::max(maxX, p[i].x);
+    minY = std::min(minY, p[i].y);
+    maxY = std::max(maxY, p[i].y);
+  }
+  if (!std::isfinite(minX + maxX + minY + maxY)) return {};
+  // Every pixel whose centre the quad may hold, kept to a sane range for the conversion.
+  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)); };
+  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f)); };
+  return PixelBox{lo(minX), lo(minY), hi(maxX), hi(maxY)}.Intersect(clip);
+}
+
+std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBoxes, DrawList& shown) const {
+  std::vector<PixelBox> boxes;
+  auto add = [&](PixelBox box) {
+    if (box.Empty()) return;
+    // Merged with every box it touches, until it touches none.
+    for (size_t i = 0; i < boxes.size();) {
+      const PixelBox& b = boxes[i];
+      if (box.x0 <= b.x1 && b.x0 <= box.x1 && box.y0 <= b.y1 && b.y0 <= box.y1) {
+        box = Union(box, b);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    boxes.push_back(box);
+  };
+  const auto& was = commands;
+  const auto& now = next.commands;
+  size_t pre = 0;
+  while (pre < was.size() && pre < now.size() && was[pre].Matches(now[pre])) ++pre;
+  size_t post = 0;
+  while (post < was.size() - pre && post < now.size() - pre &&
+         was[was.size() - 1 - post].Matches(now[now.size() - 1 - post]))
+    ++post;
+
+  shown.Reset(next.base);
+  shown.commands.reserve(now.size());
+  shown.commands.insert(shown.commands.end(), was.begin(), was.begin() + static_cast<std::ptrdiff_t>(pre));
+  const size_t wasMid = was.size() - pre - post, nowMid = now.size() - pre - post;
+  for (size_t i = 0; i < nowMid; ++i) {
+    const DrawCommand& n = now[pre + i];
+    if (wasMid == nowMid && was[pre + i].Matches(n)) {
+      shown.commands.push_back(was[pre + i]);  // the same quad at the same place in the order
+      continue;
+    }
+    if (wasMid == nowMid) add(was[pre + i].Bounds());
+    add(n.Bounds());
+    shown.commands.push_back(n);
+  }
+  if (wasMid != nowMid)
+    for (size_t i = 0; i < wasMid; ++i) add(was[pre + i].Bounds());
+  shown.commands.insert(shown.commands.end(), was.end() - static_cast<std::ptrdiff_t>(post), was.end());
+
+  if (boxes.size() > maxBoxes) {
+    PixelBox all = boxes.front();
+    for (const PixelBox& b : boxes) all = Union(all, b);
+    boxes.assign(1, all);
+  }
+  return boxes;
 }
 
 bool DrawList::IsPrefixOf(const DrawList& longer) const {

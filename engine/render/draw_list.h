@@ -2,7 +2,8 @@
 // What an off-screen frame consists of: the starting state (a clear colour,
 // or a snapshot of earlier drawing) and every quad drawn on it, in order.
 // Comparing this frame's list with the one already in the framebuffer tells
-// whether anything needs rasterizing at all, or only the quads added since.
+// whether anything needs rasterizing at all, only the quads added since, or
+// only the boxes of pixels where quads changed, appeared or disappeared.
 #include <SDL.h>
 
 #include <cstdint>
@@ -30,6 +31,8 @@ struct DrawCommand {
   // Draws the same pixels: same picture and pixels, tint and clip, corners
   // within a thousandth of a pixel.
   bool Matches(const DrawCommand& o) const;
+  // The target pixels the quad may touch (its bounds within its clip).
+  PixelBox Bounds() const;
 };
 
 struct DrawList {
@@ -50,6 +53,13 @@ struct DrawList {
   }
   // Same base, and the commands of this list match the first ones of `longer`.
   bool IsPrefixOf(const DrawList& longer) const;
+
+  // Where `next` (same base) differs from this list, the one the framebuffer
+  // shows: boxes covering the quads that changed, appeared or disappeared,
+  // merged where they touch (one box beyond `maxBoxes`). Outside them every
+  // pixel sees the same quads in the same order. `shown` becomes `next` with
+  // the matching quads kept as drawn here, so slow drifts still add up.
+  std::vector<PixelBox> ChangedBoxes(const DrawList& next, size_t maxBoxes, DrawList& shown) const;
 };
 
 }  // namespace eng

@@ -275,24 +275,18 @@ void Renderer::SetClip(std::optional<SDL_Rect> clip) {
   }
 }
 
-void Renderer::Flush() {
-  if (!raster_ || pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
-  size_t from = 0;
-  bool clear = false;
-  if (drawn_.IsPrefixOf(pending_)) from = drawn_.commands.size();  // only quads added since
-  else clear = pending_.base.snapshot == 0;
-  const uint32_t clearColor = pending_.base.clearColor;
+void Renderer::Rasterize(const DrawList& list, size_t from, bool clear, PixelBox region) {
+  const uint32_t clearColor = list.base.clearColor;
   auto drawRows = [&](PixelBox rows) {
     if (clear) raster_->Clear(clearColor, rows);
-    for (size_t i = from; i < pending_.commands.size(); ++i) {
-      const DrawCommand& c = pending_.commands[i];
-      const PixelBox clip = c.clip.Intersect(rows);
-      if (!clip.Empty()) raster_->DrawQuad(c.source.get(), c.p, c.uv, UnpackBytes(c.tint), clip);
+    for (size_t i = from; i < list.commands.size(); ++i) {
+      const DrawCommand& c = list.commands[i];
+      raster_->DrawQuad(c.source.get(), c.p, c.uv, UnpackBytes(c.tint), c.clip, rows);
     }
   };
-  // A large frame is shared out in bands of rows; each band sees every quad
+  // A large region is shared out in bands of rows; each band sees every quad
   // in order, so the pixels are the same as drawn on one thread.
-  const int w = raster_->width(), h = raster_->height();
+  const int w = region.x1 - region.x0, h = region.y1 - region.y0;
   constexpr int kMinBandRows = 16;
   constexpr int64_t kMinParallelPixels = 512 * 512;
   if (int64_t{w} * h >= kMinParallelPixels && !workers_)
@@ -300,13 +294,41 @@ void Renderer::Flush() {
   if (workers_ && workers_->threads() > 0 && int64_t{w} * h >= kMinParallelPixels) {
     const int bands = std::clamp(h / kMinBandRows, 1, 4 * (workers_->threads() + 1));
     workers_->Run(bands, [&](int band) {
-      drawRows({0, static_cast<int>(int64_t{h} * band / bands), w, static_cast<int>(int64_t{h} * (band + 1) / bands)});
+      drawRows({region.x0, region.y0 + static_cast<int>(int64_t{h} * band / bands), region.x1,
+                region.y0 + static_cast<int>(int64_t{h} * (band + 1) / bands)});
     });
   } else {
-    drawRows(raster_->bounds());
+    drawRows(region);
   }
-  quadsRasterized_ += pending_.commands.size() - from;
+}
+
+void Renderer::Flush() {
+  if (!raster_ || pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
   ++framesRasterized_;
+  if (drawn_.IsPrefixOf(pending_)) {  // only quads added since
+    Rasterize(pending_, drawn_.commands.size(), false, raster_->bounds());
+    quadsRasterized_ += pending_.commands.size() - drawn_.commands.size();
+    drawn_ = pending_;
+    return;
+  }
+  if (pending_.base == drawn_.base && pending_.base.snapshot == 0) {
+    // Only where quads changed, appeared or disappeared, unless that is most of the frame.
+    constexpr size_t kMaxBoxes = 16;
+    DrawList shown;
+    const std::vector<PixelBox> boxes = drawn_.ChangedBoxes(pending_, kMaxBoxes, shown);
+    int64_t area = 0;
+    for (const PixelBox& b : boxes) area += int64_t{b.x1 - b.x0} * (b.y1 - b.y0);
+    const int64_t frame = int64_t{raster_->width()} * raster_->height();
+    if (area * 2 < frame) {
+      for (const PixelBox& b : boxes) Rasterize(shown, 0, true, b);
+      quadsRasterized_ += shown.commands.size();
+      ++framesRedrawnInPart_;
+      drawn_ = std::move(shown);
+      return;
+    }
+  }
+  Rasterize(pending_, 0, pending_.base.snapshot == 0, raster_->bounds());
+  quadsRasterized_ += pending_.commands.size();
   drawn_ = pending_;
 }
 

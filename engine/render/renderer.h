@@ -6,8 +6,10 @@
 //   RGBA32 framebuffer of any size.
 // Off-screen, quads are recorded as the frame's draw list and rasterized when
 // the frame is presented or read; a frame whose list equals the one already
-// in the framebuffer costs no rasterizing at all, and one that only adds
-// quads to it rasterizes just those.
+// in the framebuffer costs no rasterizing at all, one that only adds quads to
+// it rasterizes just those, and one where some quads changed, appeared or
+// disappeared redraws only the boxes of pixels they cover, to exactly the
+// pixels a full redraw gives.
 //
 // Coordinates here are target pixels with the origin at the top-left and y
 // down, as SDL has them; the draw pass converts from the engine's screen space.
@@ -76,6 +78,8 @@ class Renderer {
   // and the quads rasterized for them.
   uint64_t framesRasterized() const { return framesRasterized_; }
   uint64_t quadsRasterized() const { return quadsRasterized_; }
+  // Off-screen: frames of those redrawn only in the boxes that changed.
+  uint64_t framesRedrawnInPart() const { return framesRedrawnInPart_; }
 
   // The cached texture of the picture for a window renderer, uploaded or
   // refreshed when its pixels changed; null for an invalid picture or off-screen.
@@ -86,6 +90,8 @@ class Renderer {
  private:
   Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight);
   void Flush();
+  // Draws the list's quads from `from` on (clearing first if asked) into the region.
+  void Rasterize(const DrawList& list, size_t from, bool clear, PixelBox region);
 
   struct RendererDestroy {
     void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
@@ -105,6 +111,7 @@ class Renderer {
   uint64_t quads_ = 0;
   uint64_t framesRasterized_ = 0;
   uint64_t quadsRasterized_ = 0;
+  uint64_t framesRedrawnInPart_ = 0;
 };
 
 }  // namespace eng

@@ -168,10 +168,15 @@ void NarrowToVisible(double sStart, double ds, int begin, int end, const Region&
   if (std::isfinite(b)) i1 = std::min(i1, static_cast<int>(std::clamp(std::ceil(b) + 1, -1.0, 1e9)));
 }
 
-void ShadeRow(const QuadJob& job, int y, int xa, int xb) {
-  uint32_t* dst = job.pixels + static_cast<ptrdiff_t>(y) * job.stride + xa;
-  int n = xb - xa;
+// Row y from xa to xb of a quad whose run on this row starts at xs (<= xa):
+// the texel walk starts at xs, so a pixel's value does not depend on where
+// the written part of the run begins.
+void ShadeRow(const QuadJob& job, int y, int xs, int xa, int xb) {
+  uint32_t* dst = job.pixels + static_cast<ptrdiff_t>(y) * job.stride + xs;
+  int n = xb - xs;
   if (job.plain) {
+    dst += xa - xs;
+    n = xb - xa;
     if (raster::AlphaOf(job.solid) == 255u) std::fill(dst, dst + n, job.solid);
     else
       for (int i = 0; i < n; ++i) dst[i] = raster::Over(job.solid, dst[i]);
@@ -179,7 +184,7 @@ void ShadeRow(const QuadJob& job, int y, int xa, int xb) {
   }
   const Mapping& m = job.m;
   const Region& r = job.region;
-  const double cx = xa + 0.5, cy = y + 0.5;
+  const double cx = xs + 0.5, cy = y + 0.5;
   const double s = m.s0 + m.dsdx * cx + m.dsdy * cy;
   const double t = m.t0 + m.dtdx * cx + m.dtdy * cy;
   const double half = job.bilinear ? 0.5 : 0.0;
@@ -187,6 +192,10 @@ void ShadeRow(const QuadJob& job, int y, int xa, int xb) {
   const int64_t ds = ToFixed(m.dsdx), dt = ToFixed(m.dtdx);
 
   if (dt != 0) {  // turned: every pixel walks both picture axes
+    dst += xa - xs;
+    fs += ds * (xa - xs);
+    ft += dt * (xa - xs);
+    n = xb - xa;
     if (job.bilinear) {
       if (job.tint.identity) ShadeSpan<true, false>(dst, n, fs, ft, ds, dt, r, job.tint);
       else ShadeSpan<true, true>(dst, n, fs, ft, ds, dt, r, job.tint);
@@ -213,7 +222,7 @@ void ShadeRow(const QuadJob& job, int y, int xa, int xb) {
     span.opaque = span0.opaque && span1.opaque;
   }
   if (span.end <= span.begin) return;  // nothing visible on these rows
-  int i0 = 0, i1 = n;
+  int i0 = xa - xs, i1 = n;
   if (span.begin > r.sLo || span.end <= r.sHi) NarrowToVisible(s, m.dsdx, span.begin, span.end, r, i0, i1);
   if (i1 <= i0) return;
   dst += i0;
@@ -241,15 +250,16 @@ void ShadeRow(const QuadJob& job, int y, int xa, int xb) {
   else ShadeRowSpanTint<false>(dst, n, fs, ds, row0, row1, fy, r, job.tint);
 }
 
-// Scan-converts a convex polygon: every row's run of pixel centres inside it.
-void ScanConvex(const Vec2* v, int n, PixelBox box, const QuadJob& job) {
+// Scan-converts a convex polygon: every row's run of pixel centres inside it
+// and the box, written where it is also inside the region.
+void ScanConvex(const Vec2* v, int n, PixelBox box, PixelBox region, const QuadJob& job) {
   double minY = v[0].y, maxY = v[0].y;
   for (int i = 1; i < n; ++i) {
     minY = std::min<double>(minY, v[i].y);
     maxY = std::max<double>(maxY, v[i].y);
   }
-  const int y0 = static_cast<int>(std::clamp(std::ceil(minY - 0.5), double(box.y0), double(box.y1)));
-  const int y1 = static_cast<int>(std::clamp(std::ceil(maxY - 0.5), double(box.y0), double(box.y1)));
+  const int y0 = static_cast<int>(std::clamp(std::ceil(minY - 0.5), double(region.y0), double(region.y1)));
+  const int y1 = static_cast<int>(std::clamp(std::ceil(maxY - 0.5), double(region.y0), double(region.y1)));
   for (int y = y0; y < y1; ++y) {
     const double yc = y + 0.5;
     double xl = std::numeric_limits<double>::infinity(), xr = -xl;
@@ -267,7 +277,8 @@ void ScanConvex(const Vec2* v, int n, PixelBox box, const QuadJob& job) {
     if (hits < 2) continue;
     const int xa = static_cast<int>(std::clamp(std::ceil(xl - 0.5), double(box.x0), double(box.x1)));
     const int xb = static_cast<int>(std::clamp(std::ceil(xr - 0.5), double(box.x0), double(box.x1)));
-    if (xa < xb) ShadeRow(job, y, xa, xb);
+    const int wa = std::max(xa, region.x0), wb = std::min(xb, region.x1);
+    if (wa < wb) ShadeRow(job, y, xa, wa, wb);
   }
 }
 
@@ -313,12 +324,18 @@ std::vector<uint32_t> SoftwareRasterizer::StraightPixels() const {
 
 void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint,
                                   PixelBox clip) {
+  DrawQuad(source, p, uv, tint, clip, clip);
+}
+
+void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint,
+                                  PixelBox clip, PixelBox region) {
   if (tint.a == 0) return;
   const PixelBox box{std::max(clip.x0, 0), std::max(clip.y0, 0), std::min(clip.x1, width_),
                      std::min(clip.y1, height_)};
-  if (box.Empty() || !Finite(p, 4) || !Finite(uv, 4)) return;
+  region = region.Intersect(box);
+  if (region.Empty() || !Finite(p, 4) || !Finite(uv, 4)) return;
   if (source && (source->width <= 0 || source->height <= 0)) return;
-  if (!QuadReaches(p, box)) return;
+  if (!QuadReaches(p, region)) return;
 
   QuadJob job;
   job.pixels = pixels_.data();
@@ -340,13 +357,13 @@ void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], c
     return true;
   };
   if (parallelogram) {
-    if (prepare(0, 1, 3)) ScanConvex(p, 4, box, job);
+    if (prepare(0, 1, 3)) ScanConvex(p, 4, box, region, job);
     return;
   }
   const Vec2 first[3] = {p[0], p[1], p[2]};
   const Vec2 second[3] = {p[0], p[2], p[3]};
-  if (prepare(0, 1, 2)) ScanConvex(first, 3, box, job);
-  if (prepare(0, 2, 3)) ScanConvex(second, 3, box, job);
+  if (prepare(0, 1, 2)) ScanConvex(first, 3, box, region, job);
+  if (prepare(0, 2, 3)) ScanConvex(second, 3, box, region, job);
 }
 
 }  // namespace eng

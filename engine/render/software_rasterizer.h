@@ -58,6 +58,10 @@ class SoftwareRasterizer {
   // draws the plain tint. Draws touching disjoint clip boxes may run on
   // different threads at once.
   void DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint, PixelBox clip);
+  // The same quad written only inside `region`: every pixel there gets exactly
+  // the value the draw above gives it, so a frame can be redrawn in parts.
+  void DrawQuad(const RasterSource* source, const Vec2 p[4], const Vec2 uv[4], SDL_Color tint, PixelBox clip,
+                PixelBox region);
 
   const std::vector<uint32_t>& premultipliedPixels() const { return pixels_; }
   // The framebuffer as straight-alpha RGBA32.

@@ -91,6 +91,52 @@ TEST_F(DrawPassTest, PicturesOutOfSightAreNeverDecoded) {
     EXPECT_FALSE(hidden->sprite->isDecoded()) << hidden->node().name();
 }
 
+// A frame redrawn only where quads changed, appeared or disappeared has
+// exactly the pixels of the same frame drawn in full on a fresh target:
+// scaled, turned and tinted pictures, a mask and a text over each other.
+TEST_F(DrawPassTest, PartialRedrawEqualsAFullOne) {
+  std::vector<uint32_t> gradient(16 * 8);
+  for (int i = 0; i < 16 * 8; ++i)
+    gradient[size_t(i)] = test::Pack({uint8_t(i * 2), uint8_t(255 - i), uint8_t((i * 37) % 256), uint8_t(128 + i % 128)});
+  auto picture = Picture::FromPixels(16, 8, std::move(gradient), "gradient");
+  AddImage(canvas_, "Back", {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  Image* scaled = AddImage(canvas_, "Scaled", {-30, 5}, {70, 37}, Color::White(), picture);
+  Image* turned = AddImage(canvas_, "Turned", {20, -10}, {50, 30}, {1, 0.8f, 0.6f, 0.7f}, picture);
+  turned->node().rect().SetLocalRotationZ(17);
+  Image* hidden = AddImage(canvas_, "Hidden", {60, 20}, {33, 21}, {0.5f, 1, 1, 0.9f}, picture);
+  hidden->node().SetActive(false);
+  Node* viewport = &AddImage(canvas_, "Viewport", {-60, -25}, {50, 30}, {0, 0, 0, 0})->node();
+  viewport->AddComponent<RectMask2D>();
+  Image* masked = AddImage(viewport, "Masked", {7, 3}, {40, 40}, Color::White(), picture);
+  AddImage(canvas_, "Front", {10, 10}, {30, 30}, {1, 1, 1, 0.5f}, picture);
+
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } steps[] = {
+      {"moves a fraction of a pixel", [&] { scaled->node().rect().SetAnchoredPosition({-29.37f, 5.61f}); }},
+      {"turns and moves", [&] {
+         turned->node().rect().SetLocalRotationZ(-23);
+         turned->node().rect().SetAnchoredPosition({24.2f, -7.9f});
+       }},
+      {"appears", [&] { hidden->node().SetActive(true); }},
+      {"disappears", [&] { scaled->node().SetActive(false); }},
+      {"moves under the mask's edge", [&] { masked->node().rect().SetAnchoredPosition({-11.5f, 8.25f}); }},
+      {"changes its tint", [&] { hidden->color = {1, 0.2f, 0.2f, 0.6f}; }},
+  };
+  Frame();
+  for (const auto& step : steps) {
+    step.change();
+    const uint64_t partial = target_->framesRedrawnInPart();
+    auto shot = Frame();
+    EXPECT_EQ(target_->framesRedrawnInPart(), partial + 1) << step.what;
+    auto fresh = Renderer::Offscreen(200, 100);
+    pass_.Draw(scene_, *fresh);
+    auto full = fresh->ReadPixels();
+    EXPECT_TRUE(shot->Raster()->pixels == full->Raster()->pixels) << step.what;
+  }
+}
+
 TEST_F(DrawPassTest, ImagePlacedByItsRectAndTinted) {
   AddImage(canvas_, "Red", {-50, 0}, {20, 10}, {1, 0, 0, 1});
   AddImage(canvas_, "Tinted", {50, 20}, {10, 10}, {0, 1, 0, 1}, test::Solid(4, 4, kWhite));

@@ -31,6 +31,32 @@ constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 uint32_t Opaque(Rgba c) { return test::Pack({c.r, c.g, c.b, 255}); }
 
+// Drawn in regions (as a partial redraw does), every pixel gets the value the
+// whole quad gives it: long scaled and turned spans cut at many columns.
+TEST(SoftwareRasterizer, DrawingInRegionsGivesTheSamePixels) {
+  std::vector<uint32_t> px(37 * 11);
+  for (size_t i = 0; i < px.size(); ++i)
+    px[i] = test::Pack({uint8_t(i * 7), uint8_t(255 - i * 3), uint8_t(i * 13), uint8_t(96 + i % 160)});
+  auto picture = Picture::FromPixels(37, 11, std::move(px), "strip");
+  const struct {
+    const char* what;
+    Vec2 p[4];
+  } quads[] = {
+      {"scaled", {{3.3f, 9.7f}, {3.3f, 0.4f}, {1994.6f, 0.4f}, {1994.6f, 9.7f}}},
+      {"turned", {{2.5f, 11.5f}, {6.1f, 0.2f}, {1990.7f, 3.9f}, {1987.1f, 15.2f}}},
+  };
+  for (const auto& q : quads) {
+    SoftwareRasterizer whole(2000, 16), parts(2000, 16);
+    whole.DrawQuad(SourceOf(*picture).get(), q.p, kFullUv, {255, 230, 200, 220}, whole.bounds());
+    for (int x0 = 0; x0 < 2000;) {
+      const int x1 = std::min(2000, x0 + 97 + x0 % 53);
+      parts.DrawQuad(SourceOf(*picture).get(), q.p, kFullUv, {255, 230, 200, 220}, parts.bounds(), {x0, 0, x1, 16});
+      x0 = x1;
+    }
+    EXPECT_TRUE(whole.premultipliedPixels() == parts.premultipliedPixels()) << q.what;
+  }
+}
+
 TEST(SoftwareRasterizer, QuadsSharingAnEdgeNeitherOverlapNorLeaveGaps) {
   // Half-alpha quads over black: a pixel drawn twice would be brighter, a gap black.
   struct Case {
