@@ -31,18 +31,12 @@ bool DrawCommand::Matches(const DrawCommand& o) const {
 }
 
 PixelBox DrawCommand::Bounds() const {
-  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
-  for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, p[i].x);
-    maxX = std::max(maxX, p[i].x);
-    minY = std::min(minY, p[i].y);
-    maxY = std::max(maxY, p[i].y);
-  }
-  if (!std::isfinite(minX + maxX + minY + maxY)) return {};
+  const QuadExtent e = ExtentOf(p);
+  if (!std::isfinite(e.minX + e.maxX + e.minY + e.maxY)) return {};
   // Every pixel whose centre the quad may hold, kept to a sane range for the conversion.
   auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)); };
   auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f)); };
-  return PixelBox{lo(minX), lo(minY), hi(maxX), hi(maxY)}.Intersect(clip);
+  return PixelBox{lo(e.minX), lo(e.minY), hi(e.maxX), hi(e.maxY)}.Intersect(clip);
 }
 
 std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBoxes, DrawList& shown) const {

@@ -290,15 +290,20 @@ bool Finite(const Vec2* v, int n) {
 
 }  // namespace
 
-bool QuadReaches(const Vec2 p[4], PixelBox box) {
-  float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+QuadExtent ExtentOf(const Vec2 p[4]) {
+  QuadExtent e{p[0].x, p[0].y, p[0].x, p[0].y};
   for (int i = 1; i < 4; ++i) {
-    minX = std::min(minX, p[i].x);
-    maxX = std::max(maxX, p[i].x);
-    minY = std::min(minY, p[i].y);
-    maxY = std::max(maxY, p[i].y);
+    e.minX = std::min(e.minX, p[i].x);
+    e.maxX = std::max(e.maxX, p[i].x);
+    e.minY = std::min(e.minY, p[i].y);
+    e.maxY = std::max(e.maxY, p[i].y);
   }
-  return !(maxX < box.x0 || minX > box.x1 || maxY < box.y0 || minY > box.y1);
+  return e;
+}
+
+bool QuadReaches(const Vec2 p[4], PixelBox box) {
+  const QuadExtent e = ExtentOf(p);
+  return !(e.maxX < box.x0 || e.minX > box.x1 || e.maxY < box.y0 || e.minY > box.y1);
 }
 
 SoftwareRasterizer::SoftwareRasterizer(int width, int height)

@@ -30,6 +30,12 @@ struct PixelBox {
   }
 };
 
+// The smallest upright rectangle holding the quad's corners (target pixels).
+struct QuadExtent {
+  float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+QuadExtent ExtentOf(const Vec2 p[4]);
+
 // Whether the quad's bounds come near the box at all; a quad that does not
 // draws nothing in it.
 bool QuadReaches(const Vec2 p[4], PixelBox box);
