@@ -161,7 +161,8 @@ void AppHost::ShowIcon() {
     LogWarning("window icon: no PNG picture at " + options_.icon.string());
     return;
   }
-  const SurfacePtr surface = SurfaceOver(picture->pixels());
+  const PixelBuffer straight = picture->StraightPixels();  // SDL takes icons with straight alpha
+  const SurfacePtr surface = SurfaceOver(straight);
   if (!surface) {
     LogWarning(std::string("window icon: ") + SDL_GetError());
     return;
