@@ -16,6 +16,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "bench/pixman_frame.h"
 #include "bench/sdl_software_frame.h"
 #include "bench/side_by_side.h"
 
@@ -116,6 +117,32 @@ void BM_ChangingFrameOneCoreBesideSdl(benchmark::State& state) {
   runs.Report(state, "sdl_software");
 }
 BENCHMARK(BM_ChangingFrameOneCoreBesideSdl)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The same frame's quads rasterized in full on one core, by our rasterizer and
+// by pixman, round by round. Arg as above.
+void BM_FullFrameOneCoreBesidePixman(benchmark::State& state) {
+  Frame f(state.range(0) != 0);
+  f.Draw();
+  const eng::DrawList& list = f.target->lastFrame();
+  eng::SoftwareRasterizer ours(1920, 1080);
+  bench::PixmanFrame pixman(1920, 1080);
+  bench::SideBySide runs;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    ours.Clear(list.base.clearColor);
+    for (const eng::DrawCommand& c : list.commands)
+      ours.DrawQuad(c.source.get(), c.p, c.uv,
+                    {static_cast<Uint8>(c.tint), static_cast<Uint8>(c.tint >> 8), static_cast<Uint8>(c.tint >> 16),
+                     static_cast<Uint8>(c.tint >> 24)},
+                    c.clip);
+    const double oursSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    runs.Add(oursSeconds, pixman.Draw(list));
+    state.ResumeTiming();
+  }
+  runs.Report(state, "pixman");
+}
+BENCHMARK(BM_FullFrameOneCoreBesidePixman)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // Arg as above, with nearest texels everywhere instead of bilinear filtering.
 void BM_Frame200Images50TextsNearest(benchmark::State& state) {
