@@ -45,9 +45,11 @@ class PixmanFrame {
  private:
   pixman_image_t* ImageOf(const eng::RasterSource& s) {
     auto& image = images_[&s];
-    if (!image)
-      image = pixman_image_create_bits(PIXMAN_a8b8g8r8, s.width, s.height, const_cast<uint32_t*>(s.pixels.data()),
-                                       s.width * 4);
+    if (!image) {
+      std::vector<uint32_t>& full = full_[&s];
+      full = s.FullPixels();
+      image = pixman_image_create_bits(PIXMAN_a8b8g8r8, s.width, s.height, full.data(), s.width * 4);
+    }
     return image;
   }
 
@@ -115,6 +117,7 @@ class PixmanFrame {
   std::vector<uint32_t> pixels_;
   pixman_image_t* target_;
   std::map<const eng::RasterSource*, pixman_image_t*> images_;
+  std::map<const eng::RasterSource*, std::vector<uint32_t>> full_;  // trimmed sources in full
 };
 
 }  // namespace bench

@@ -60,8 +60,7 @@ class SdlSoftwareFrame {
   SDL_Texture* TextureOf(const eng::RasterSource& source) {
     auto& texture = textures_[&source];
     if (texture) return texture;
-    std::vector<uint32_t> straight(source.pixels.size());
-    std::transform(source.pixels.begin(), source.pixels.end(), straight.begin(), eng::raster::Unpremultiply);
+    std::vector<uint32_t> straight = source.StraightPixels();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), source.width, source.height, 32,
                                                         source.width * 4, SDL_PIXELFORMAT_RGBA32);
     texture = SDL_CreateTextureFromSurface(renderer_, s);

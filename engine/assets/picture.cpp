@@ -83,13 +83,14 @@ bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned cha
 std::shared_ptr<RasterSource> DecodePng(std::string_view bytes, const PngHeader& header) {
   const int w = int(header.width), h = int(header.height);
   auto raster = std::make_shared<RasterSource>();
-  raster->width = w;
-  raster->height = h;
+  raster->width = raster->keptWidth = w;
+  raster->height = raster->keptHeight = h;
   raster->pixels.assign(size_t(w) * size_t(h), 0u);
   std::vector<unsigned char*> rows(static_cast<size_t>(h));
-  for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(raster->Row(y));
+  for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(raster->KeptRow(y));
   if (!DecodePngRgba(bytes, header, rows.data())) return nullptr;
   raster->PremultiplyInPlace();
+  raster->Trim();  // doll layers are mostly empty canvas around the figure
   return raster;
 }
 
@@ -165,6 +166,7 @@ PixelBuffer Picture::StraightPixels() const {
 
 RasterSource* Picture::MutablePixels() {
   Raster();
+  if (raster_) raster_->Untrim();
   return raster_.get();
 }
 

@@ -50,8 +50,8 @@ class Picture {
   bool Decode() const { return Raster() != nullptr; }
   // The pixels with straight alpha (a copy); empty when there are none.
   PixelBuffer StraightPixels() const;
-  // The premultiplied pixels to write into (decoded first if deferred); call
-  // MarkPixelsChanged() afterwards. Null when there are none.
+  // The premultiplied pixels to write into, every texel kept (decoded first if
+  // deferred); call MarkPixelsChanged() afterwards. Null when there are none.
   RasterSource* MutablePixels();
 
   struct Border { int left = 0, bottom = 0, right = 0, top = 0; };  // nine-slice borders in pixels

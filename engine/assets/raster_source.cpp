@@ -10,8 +10,8 @@ namespace {
 std::shared_ptr<RasterSource> Make(int w, int h, std::vector<uint32_t> pixels) {
   if (w <= 0 || h <= 0 || pixels.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
   auto out = std::make_shared<RasterSource>();
-  out->width = w;
-  out->height = h;
+  out->width = out->keptWidth = w;
+  out->height = out->keptHeight = h;
   out->pixels = std::move(pixels);
   return out;
 }
@@ -37,24 +37,72 @@ void RasterSource::PremultiplyInPlace() {
 
 void RasterSource::FindSpans() {
   rows.assign(static_cast<size_t>(std::max(0, height)), Span{});
-  for (int y = 0; y < height; ++y) {
-    const uint32_t* row = Row(y);
-    Span span{width, 0, true};
-    for (int x = 0; x < width; ++x) {
-      const uint32_t a = raster::AlphaOf(row[x]);
+  for (int y = keptY; y < keptY + keptHeight; ++y) {
+    const uint32_t* row = KeptRow(y);
+    Span span{width, 0, keptWidth == width};
+    for (int i = 0; i < keptWidth; ++i) {
+      const uint32_t a = raster::AlphaOf(row[i]);
       if (a != 255u) span.opaque = false;
       if (a == 0u) continue;
-      if (x < span.begin) span.begin = x;
-      span.end = x + 1;
+      span.begin = std::min(span.begin, keptX + i);
+      span.end = keptX + i + 1;
     }
     if (span.end == 0) span.begin = 0;
     rows[static_cast<size_t>(y)] = span;
   }
 }
 
+void RasterSource::Trim() {
+  int x0 = width, x1 = 0, y0 = height, y1 = 0;
+  for (int y = keptY; y < keptY + keptHeight; ++y) {
+    const uint32_t* row = KeptRow(y);
+    for (int i = 0; i < keptWidth; ++i) {
+      if (row[i] == 0u) continue;
+      x0 = std::min(x0, keptX + i);
+      x1 = std::max(x1, keptX + i + 1);
+      y0 = std::min(y0, y);
+      y1 = y + 1;
+    }
+  }
+  if (x1 <= x0) x0 = x1 = y0 = y1 = 0;  // nothing visible: nothing kept
+  else {
+    // One texel beyond the visible ones: filtering reads the neighbours of visible texels.
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(width, x1 + 1);
+    y1 = std::min(height, y1 + 1);
+  }
+  const int64_t kept = int64_t{x1 - x0} * (y1 - y0);
+  if (kept * 4 > int64_t{keptWidth} * keptHeight * 3) return;  // saves too little to copy
+  std::vector<uint32_t> box(static_cast<size_t>(kept));
+  for (int y = y0; y < y1; ++y)
+    std::copy_n(KeptRow(y) + (x0 - keptX), x1 - x0, box.begin() + static_cast<std::ptrdiff_t>(y - y0) * (x1 - x0));
+  pixels = std::move(box);
+  keptX = x0;
+  keptY = y0;
+  keptWidth = x1 - x0;
+  keptHeight = y1 - y0;
+}
+
+std::vector<uint32_t> RasterSource::FullPixels() const {
+  if (!isTrimmed()) return pixels;
+  std::vector<uint32_t> full(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+  for (int y = keptY; y < keptY + keptHeight; ++y)
+    std::copy_n(KeptRow(y), keptWidth, full.begin() + static_cast<std::ptrdiff_t>(y) * width + keptX);
+  return full;
+}
+
+void RasterSource::Untrim() {
+  if (!isTrimmed()) return;
+  pixels = FullPixels();
+  keptX = keptY = 0;
+  keptWidth = width;
+  keptHeight = height;
+}
+
 std::vector<uint32_t> RasterSource::StraightPixels() const {
-  std::vector<uint32_t> out(pixels.size());
-  std::transform(pixels.begin(), pixels.end(), out.begin(), raster::Unpremultiply);
+  std::vector<uint32_t> out = FullPixels();
+  std::transform(out.begin(), out.end(), out.begin(), raster::Unpremultiply);
   return out;
 }
 

@@ -39,7 +39,7 @@ PixelBox DrawCommand::Bounds() const {
   return PixelBox{lo(e.minX), lo(e.minY), hi(e.maxX), hi(e.maxY)}.Intersect(clip);
 }
 
-std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBoxes, DrawList& shown) const {
+std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBoxes) const {
   std::vector<PixelBox> boxes;
   auto add = [&](PixelBox box) {
     if (box.Empty()) return;
@@ -59,29 +59,24 @@ std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBox
   const auto& was = commands;
   const auto& now = next.commands;
   size_t pre = 0;
-  while (pre < was.size() && pre < now.size() && was[pre].Matches(now[pre])) ++pre;
+  while (pre < was.size() && pre < now.size() && was[pre].Equals(now[pre])) ++pre;
   size_t post = 0;
   while (post < was.size() - pre && post < now.size() - pre &&
-         was[was.size() - 1 - post].Matches(now[now.size() - 1 - post]))
+         was[was.size() - 1 - post].Equals(now[now.size() - 1 - post]))
     ++post;
-
-  shown.Reset(next.base);
-  shown.commands.reserve(now.size());
-  shown.commands.insert(shown.commands.end(), was.begin(), was.begin() + static_cast<std::ptrdiff_t>(pre));
+  // Between the common start and end: quad by quad when as many as before,
+  // else everything that was there and everything that is.
   const size_t wasMid = was.size() - pre - post, nowMid = now.size() - pre - post;
   for (size_t i = 0; i < nowMid; ++i) {
     const DrawCommand& n = now[pre + i];
-    if (wasMid == nowMid && was[pre + i].Matches(n)) {
-      shown.commands.push_back(was[pre + i]);  // the same quad at the same place in the order
-      continue;
+    if (wasMid == nowMid) {
+      if (was[pre + i].Equals(n)) continue;
+      add(was[pre + i].Bounds());
     }
-    if (wasMid == nowMid) add(was[pre + i].Bounds());
     add(n.Bounds());
-    shown.commands.push_back(n);
   }
   if (wasMid != nowMid)
     for (size_t i = 0; i < wasMid; ++i) add(was[pre + i].Bounds());
-  shown.commands.insert(shown.commands.end(), was.end() - static_cast<std::ptrdiff_t>(post), was.end());
 
   if (boxes.size() > maxBoxes) {
     PixelBox all = boxes.front();
@@ -89,6 +84,11 @@ std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBox
     boxes.assign(1, all);
   }
   return boxes;
+}
+
+bool DrawCommand::Equals(const DrawCommand& o) const {
+  return source == o.source && pictureVersion == o.pictureVersion && tint == o.tint && clip == o.clip &&
+         Close(p, o.p, 0) && Close(uv, o.uv, 0);
 }
 
 bool DrawList::IsPrefixOf(const DrawList& longer) const {

@@ -31,6 +31,8 @@ struct DrawCommand {
   // Draws the same pixels: same picture and pixels, tint and clip, corners
   // within a thousandth of a pixel.
   bool Matches(const DrawCommand& o) const;
+  // Draws exactly the same: Matches with the very same corners.
+  bool Equals(const DrawCommand& o) const;
   // The target pixels the quad may touch (its bounds within its clip).
   PixelBox Bounds() const;
 };
@@ -55,11 +57,11 @@ struct DrawList {
   bool IsPrefixOf(const DrawList& longer) const;
 
   // Where `next` (same base) differs from this list, the one the framebuffer
-  // shows: boxes covering the quads that changed, appeared or disappeared,
-  // merged where they touch (one box beyond `maxBoxes`). Outside them every
-  // pixel sees the same quads in the same order. `shown` becomes `next` with
-  // the matching quads kept as drawn here, so slow drifts still add up.
-  std::vector<PixelBox> ChangedBoxes(const DrawList& next, size_t maxBoxes, DrawList& shown) const;
+  // shows: boxes covering the quads that changed in any way, appeared or
+  // disappeared, merged where they touch (one box beyond `maxBoxes`). Outside
+  // them every pixel sees exactly the same quads in the same order, so
+  // redrawing `next` in the boxes gives the pixels of a full redraw.
+  std::vector<PixelBox> ChangedBoxes(const DrawList& next, size_t maxBoxes) const;
 };
 
 }  // namespace eng

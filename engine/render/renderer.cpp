@@ -189,7 +189,8 @@ SDL_Texture* Renderer::TextureFor(const Picture& picture) {
   SDL_Texture* texture = nullptr;
   bool premultiplied = false;
   if (!windowSoftware_) {
-    texture = upload(pixels->pixels.data());
+    const std::vector<uint32_t> full = pixels->FullPixels();
+    texture = upload(full.data());
     premultiplied = texture && SDL_SetTextureBlendMode(texture, PremultipliedBlend()) == 0;
     if (texture && !premultiplied) {
       SDL_DestroyTexture(texture);
@@ -314,16 +315,15 @@ void Renderer::Flush() {
   if (pending_.base == drawn_.base && pending_.base.snapshot == 0) {
     // Only where quads changed, appeared or disappeared, unless that is most of the frame.
     constexpr size_t kMaxBoxes = 16;
-    DrawList shown;
-    const std::vector<PixelBox> boxes = drawn_.ChangedBoxes(pending_, kMaxBoxes, shown);
+    const std::vector<PixelBox> boxes = drawn_.ChangedBoxes(pending_, kMaxBoxes);
     int64_t area = 0;
     for (const PixelBox& b : boxes) area += int64_t{b.x1 - b.x0} * (b.y1 - b.y0);
     const int64_t frame = int64_t{raster_->width()} * raster_->height();
     if (area * 2 < frame) {
-      for (const PixelBox& b : boxes) Rasterize(shown, 0, true, b);
-      quadsRasterized_ += shown.commands.size();
+      for (const PixelBox& b : boxes) Rasterize(pending_, 0, true, b);
+      quadsRasterized_ += pending_.commands.size();
       ++framesRedrawnInPart_;
-      drawn_ = std::move(shown);
+      drawn_ = pending_;
       return;
     }
   }

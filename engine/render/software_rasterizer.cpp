@@ -56,10 +56,16 @@ int64_t ToFixed(double v) {
 
 int ClampInt(int64_t v, int lo, int hi) { return static_cast<int>(v < lo ? lo : (v > hi ? hi : v)); }
 
-// The source region a draw may read: whole texels covered by the uv rect.
+// The source region a draw may read: whole texels covered by the uv rect,
+// within the texels the source keeps. Every texel a trimmed source drops is
+// zero, as is the kept box's border wherever it lies inside the picture, so
+// reads clamped to the kept box give exactly the picture's texels.
 struct Region {
   const RasterSource* src = nullptr;
   int sLo = 0, sHi = 0, tLo = 0, tHi = 0;  // inclusive texel bounds
+  bool empty = false;                      // no kept texel in it: the draw shows nothing
+
+  uint32_t At(int x, int y) const { return src->KeptRow(y)[x - src->keptX]; }
 };
 
 Region RegionOf(const RasterSource& src, const Vec2 uv[4]) {
@@ -79,13 +85,20 @@ Region RegionOf(const RasterSource& src, const Vec2 uv[4]) {
   r.sHi = std::max(r.sLo, hi(u1, src.width));
   r.tLo = lo(v0, src.height);
   r.tHi = std::max(r.tLo, hi(v1, src.height));
+  if (src.isTrimmed()) {
+    r.sLo = std::max(r.sLo, src.keptX);
+    r.sHi = std::min(r.sHi, src.keptX + src.keptWidth - 1);
+    r.tLo = std::max(r.tLo, src.keptY);
+    r.tHi = std::min(r.tHi, src.keptY + src.keptHeight - 1);
+    r.empty = r.sLo > r.sHi || r.tLo > r.tHi;
+  }
   return r;
 }
 
 uint32_t SampleNearest(const Region& r, int64_t s, int64_t t) {
   const int x = ClampInt(s >> 16, r.sLo, r.sHi);
   const int y = ClampInt(t >> 16, r.tLo, r.tHi);
-  return r.src->Row(y)[x];
+  return r.At(x, y);
 }
 
 // s and t here are already shifted by half a texel (texel centres at whole numbers).
@@ -95,11 +108,9 @@ uint32_t SampleBilinear(const Region& r, int64_t s, int64_t t) {
   const auto fy = static_cast<uint32_t>((t >> 8) & 0xff);
   const int x0 = ClampInt(si, r.sLo, r.sHi), x1 = ClampInt(si + 1, r.sLo, r.sHi);
   const int y0 = ClampInt(ti, r.tLo, r.tHi), y1 = ClampInt(ti + 1, r.tLo, r.tHi);
-  const uint32_t* row0 = r.src->Row(y0);
-  const uint32_t top = Lerp(row0[x0], row0[x1], fx);
+  const uint32_t top = Lerp(r.At(x0, y0), r.At(x1, y0), fx);
   if (fy == 0) return top;
-  const uint32_t* row1 = r.src->Row(y1);
-  return Lerp(top, Lerp(row1[x0], row1[x1], fx), fy);
+  return Lerp(top, Lerp(r.At(x0, y1), r.At(x1, y1), fx), fy);
 }
 
 // A span of pixels in any direction through the picture.
@@ -117,16 +128,17 @@ void ShadeSpan(uint32_t* dst, int n, int64_t s, int64_t t, int64_t ds, int64_t d
 template <bool kBilinear, bool kTinted>
 void ShadeRowSpan(uint32_t* dst, int n, int64_t s, int64_t ds, const uint32_t* row0, const uint32_t* row1, uint32_t fy,
                   const Region& r, const Tint& tint) {
+  const int kx = r.src->keptX;  // rows hold the kept texels from this column on
   for (int i = 0; i < n; ++i, s += ds) {
     uint32_t c;
     if constexpr (kBilinear) {
       const int64_t si = s >> 16;
       const auto fx = static_cast<uint32_t>((s >> 8) & 0xff);
       const int x0 = ClampInt(si, r.sLo, r.sHi), x1 = ClampInt(si + 1, r.sLo, r.sHi);
-      c = Lerp(row0[x0], row0[x1], fx);
-      if (fy != 0) c = Lerp(c, Lerp(row1[x0], row1[x1], fx), fy);
+      c = Lerp(row0[x0 - kx], row0[x1 - kx], fx);
+      if (fy != 0) c = Lerp(c, Lerp(row1[x0 - kx], row1[x1 - kx], fx), fy);
     } else {
-      c = row0[ClampInt(s >> 16, r.sLo, r.sHi)];
+      c = row0[ClampInt(s >> 16, r.sLo, r.sHi) - kx];
     }
     if constexpr (kTinted) c = tint.Apply(c);
     BlendInto(dst[i], c);
@@ -229,13 +241,13 @@ void ShadeRow(const QuadJob& job, int y, int xs, int xa, int xb) {
   fs += ds * i0;
   n = i1 - i0;
 
-  const uint32_t* row0 = src.Row(ti);
-  const uint32_t* row1 = src.Row(ti1);
+  const uint32_t* row0 = src.KeptRow(ti);  // kept texels, from column keptX
+  const uint32_t* row1 = src.KeptRow(ti1);
   if (!job.bilinear && ds == 65536) {
     // One texel per pixel: a straight run through the row, copied when opaque.
     const int64_t first = fs >> 16;
     if (first >= r.sLo && first + n - 1 <= r.sHi) {
-      const uint32_t* in = row0 + first;
+      const uint32_t* in = row0 + (first - src.keptX);
       if (span.opaque && job.tint.identity) {
         std::memcpy(dst, in, static_cast<size_t>(n) * 4);
       } else if (job.tint.identity) {
@@ -349,6 +361,7 @@ void SoftwareRasterizer::DrawQuad(const RasterSource* source, const Vec2 p[4], c
   job.tint = Tint::FromBytes(tint.r, tint.g, tint.b, tint.a);
   if (job.plain) job.solid = raster::Premultiply(raster::Pack(tint.r, tint.g, tint.b, tint.a));
   else job.region = RegionOf(*source, uv);
+  if (job.region.empty) return;
 
   const double w = source ? source->width : 1, h = source ? source->height : 1;
   // A parallelogram (what any affine placement of a rect gives) maps with one

@@ -209,7 +209,8 @@ TEST_F(PlayScriptTest, ScreenshotWritesAnOpaquePngOfTheScreen) {
   EXPECT_EQ(picture->width(), 400);
   EXPECT_EQ(picture->height(), 200);
   // The blue popup is at screen x 110..290; the picture's rows run top-down.
-  const auto* px = reinterpret_cast<const uint8_t*>(picture->Raster()->Row(100) + 300);
+  const uint32_t texel = picture->Raster()->Texel(300, 100);
+  const auto* px = reinterpret_cast<const uint8_t*>(&texel);
   EXPECT_EQ(px[2], 255);
   EXPECT_EQ(px[0], 0);
 }

@@ -109,7 +109,8 @@ inline bool operator==(const Rgba& l, const Rgba& r) {
 
 // Pixel (x, y) as the picture keeps it: premultiplied.
 inline Rgba PixelAt(const Picture& p, int x, int y) {
-  const auto* px = reinterpret_cast<const uint8_t*>(p.Raster()->Row(y) + x);
+  const uint32_t texel = p.Raster()->Texel(x, y);
+  const auto* px = reinterpret_cast<const uint8_t*>(&texel);
   return {px[0], px[1], px[2], px[3]};
 }
 

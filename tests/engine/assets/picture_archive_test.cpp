@@ -54,7 +54,9 @@ TEST_F(PictureArchiveTest, PictureEqualsItsSourcePngPixelForPixel) {
       std::vector<uint32_t> row(size_t(ref->w));
       std::memcpy(row.data(), static_cast<uint8_t*>(ref->pixels) + y * ref->pitch, row.size() * 4);
       for (uint32_t& v : row) v = raster::Premultiply(v);
-      EXPECT_EQ(std::memcmp(row.data(), pic->Raster()->Row(y), row.size() * 4), 0) << "row " << y;
+      std::vector<uint32_t> kept(row.size());
+      for (int x = 0; x < ref->w; ++x) kept[size_t(x)] = pic->Raster()->Texel(x, y);
+      EXPECT_EQ(row, kept) << "row " << y;
     }
     SDL_FreeSurface(ref);
   }

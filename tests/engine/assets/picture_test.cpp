@@ -67,7 +67,7 @@ TEST(PictureTest, DecodesPngPixelsExactlyInRgbaOrder) {
   EXPECT_EQ(pic->height(), h);
   EXPECT_TRUE(pic->valid());
   ASSERT_EQ(pic->Raster()->width, w);
-  ASSERT_EQ(pic->Raster()->pixels.size(), size_t(w * h));
+  ASSERT_EQ(pic->Raster()->FullPixels().size(), size_t(w * h));
   // Kept premultiplied, the one form the rasterizer draws from.
   EXPECT_TRUE(PixelsOf(*pic) == test::Premultiplied(px));
 }
@@ -187,7 +187,7 @@ TEST(PictureTest, EveryKindOfPngLooksAsSdlImageShowedIt) {
     ASSERT_EQ(expected.size(), size_t(w * h)) << c.what << ": SDL_image did not read the fixture";
     auto pic = Picture::FromPngBytes(png, "kind");
     ASSERT_TRUE(pic) << c.what;
-    EXPECT_EQ(pic->Raster()->pixels.size(), size_t(w * h)) << c.what;
+    EXPECT_EQ(pic->Raster()->FullPixels().size(), size_t(w * h)) << c.what;
     const auto got = PixelsOf(*pic);
     expected = test::Premultiplied(expected);
     size_t differ = 0;

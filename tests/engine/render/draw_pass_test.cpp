@@ -541,7 +541,7 @@ TEST_F(DrawPassTextTest, IdleFramesKeepTheFramebufferAndEveryChangeRedraws) {
   const std::vector<Change> changes = {
       {"picture pixels",
        [&] {
-         uint32_t* p = pic->MutablePixels()->Row(0);
+         uint32_t* p = pic->MutablePixels()->KeptRow(0);
          std::fill(p, p + 16, test::Pack(kRed));
          pic->MarkPixelsChanged();
        },

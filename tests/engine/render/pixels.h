@@ -37,7 +37,7 @@ inline std::shared_ptr<Picture> Solid(int w, int h, Rgba c, std::string name = "
 
 // Pixel (x, y) of a picture with straight alpha, y counted from the top row.
 inline Rgba At(const Picture& p, int x, int y) {
-  const uint32_t straight = raster::Unpremultiply(p.Raster()->Row(y)[x]);
+  const uint32_t straight = raster::Unpremultiply(p.Raster()->Texel(x, y));
   const auto* px = reinterpret_cast<const uint8_t*>(&straight);
   return {px[0], px[1], px[2], px[3]};
 }

@@ -110,7 +110,7 @@ TEST(Renderer, OffscreenDrawsFromThePicturesOwnPixelsAndSeesThemChange) {
   EXPECT_EQ(r->textureUploads(), 0u);  // no copy of the picture is made
 
   // New pixels: red. The next frame must show them, not the white drawn before.
-  uint32_t* px = pic->MutablePixels()->Row(0);
+  uint32_t* px = pic->MutablePixels()->KeptRow(0);
   for (int i = 0; i < 4; ++i) px[i] = test::Pack(kRed);
   pic->MarkPixelsChanged();
   r->Clear({0, 0, 0, 1});

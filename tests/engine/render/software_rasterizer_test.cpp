@@ -31,6 +31,43 @@ constexpr SDL_Color kOpaqueWhite{255, 255, 255, 255};
 
 uint32_t Opaque(Rgba c) { return test::Pack({c.r, c.g, c.b, 255}); }
 
+// A source trimmed to the box around its visible texels draws exactly as the
+// whole picture: upright at one texel per pixel, scaled, turned, and parts of
+// it (a region next to the figure, one that holds none of it).
+TEST(SoftwareRasterizer, TrimmedSourceDrawsAsTheWholePicture) {
+  const int w = 40, h = 30;
+  std::vector<uint32_t> px(size_t(w) * h, 0u);
+  for (int y = 9; y < 21; ++y)
+    for (int x = 14; x < 31; ++x)
+      px[size_t(y) * w + x] = test::Pack({uint8_t(x * 8), uint8_t(y * 8), uint8_t(x * y), uint8_t(40 + x * 5)});
+  auto whole = RasterSource::FromStraight(w, h, px);
+  auto trimmed = RasterSource::FromStraight(w, h, px);
+  trimmed->Trim();
+  ASSERT_TRUE(trimmed->isTrimmed());
+  EXPECT_EQ(trimmed->pixels.size(), size_t(19 * 14));  // the figure and one texel around it
+  const struct {
+    const char* what;
+    Vec2 p[4];
+    Vec2 uv[4];
+  } draws[] = {
+      {"one to one", {{5, 35}, {5, 5}, {45, 5}, {45, 35}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
+      {"scaled up", {{1.5f, 58.3f}, {1.5f, 0.7f}, {77.2f, 0.7f}, {77.2f, 58.3f}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
+      {"scaled down", {{3, 20}, {3, 4}, {25.5f, 4}, {25.5f, 20}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
+      {"turned", {{20, 60}, {4, 22}, {50, 3}, {66, 41}}, {{0, 1}, {0, 0}, {1, 0}, {1, 1}}},
+      {"the part beside the figure", {{0, 40}, {0, 0}, {60, 0}, {60, 40}}, {{0.2f, 0.9f}, {0.2f, 0.1f}, {0.5f, 0.1f}, {0.5f, 0.9f}}},
+      {"a part without it", {{0, 40}, {0, 0}, {60, 0}, {60, 40}}, {{0, 0.25f}, {0, 0}, {0.3f, 0}, {0.3f, 0.25f}}},
+  };
+  for (const auto& d : draws) {
+    SoftwareRasterizer a(80, 64), b(80, 64);
+    a.Clear(Opaque(test::kBlue));
+    b.Clear(Opaque(test::kBlue));
+    a.DrawQuad(whole.get(), d.p, d.uv, {255, 200, 160, 230}, a.bounds());
+    b.DrawQuad(trimmed.get(), d.p, d.uv, {255, 200, 160, 230}, b.bounds());
+    EXPECT_TRUE(a.premultipliedPixels() == b.premultipliedPixels()) << d.what;
+  }
+  EXPECT_TRUE(trimmed->FullPixels() == whole->pixels);
+}
+
 // Drawn in regions (as a partial redraw does), every pixel gets the value the
 // whole quad gives it: long scaled and turned spans cut at many columns.
 TEST(SoftwareRasterizer, DrawingInRegionsGivesTheSamePixels) {
@@ -156,7 +193,7 @@ struct Reference {
     if (nearWhole(s) || nearWhole(t)) return false;
     const int si = std::clamp(static_cast<int>(std::floor(s)), sLo, sHi);
     const int ti = std::clamp(static_cast<int>(std::floor(t)), tLo, tHi);
-    const uint32_t texel = src.Row(ti)[si];
+    const uint32_t texel = src.Texel(si, ti);
     out = texel == 0 ? under : raster::Over(texel, under);
     return true;
   }

@@ -22,7 +22,7 @@ class TextTest : public UiFixture {
   }
   // Pixel (x, y) with straight alpha.
   static std::array<uint8_t, 4> Px(const Picture& p, int x, int y) {
-    const uint32_t straight = raster::Unpremultiply(p.Raster()->Row(y)[x]);
+    const uint32_t straight = raster::Unpremultiply(p.Raster()->Texel(x, y));
     std::array<uint8_t, 4> c;
     std::memcpy(c.data(), &straight, 4);
     return c;
