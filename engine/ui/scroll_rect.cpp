@@ -145,7 +145,12 @@ void ScrollRect::LateUpdate() {
       velocity_ = velocity_ + (v - velocity_) * std::min(1.0f, dt * 10.0f);
     }
   } else if (dt > 0) {
-    const Vec2 offset = ClampOffset({});
+    Vec2 offset = ClampOffset({});
+    // A float's last bits of difference between the bounds are no overshoot:
+    // correcting them moves the content back and forth by as much every frame.
+    constexpr float kSettled = 1e-3f;  // layout units
+    if (std::fabs(offset.x) < kSettled) offset.x = 0;
+    if (std::fabs(offset.y) < kSettled) offset.y = 0;
     if (offset.x != 0 || offset.y != 0) {
       // Out of bounds (the content or the view changed size): back inside at once.
       SetContentPosition(now + offset);

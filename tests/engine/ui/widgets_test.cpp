@@ -194,6 +194,22 @@ TEST_F(ScrollTest, InertiaGlidesAndSlowsDown) {
   EXPECT_LE(Y(), 600);
 }
 
+// A list shorter than its view stays still once in place: float rounding
+// between its edges and the view's is no overshoot to correct every frame.
+TEST_F(ScrollTest, ShortListStaysStill) {
+  int moving = 0;
+  for (int i = 0; i < 40; ++i) {
+    view->rect().SetAnchoredPosition({0, 13.37f * static_cast<float>(i) - 201.3f});
+    content->rect().SetSizeDelta({0, 117.3f + 6.91f * static_cast<float>(i)});
+    content->rect().SetAnchoredPosition({0, 0.37f * static_cast<float>(i % 5)});
+    loop->RunFrames(3);
+    const float settled = Y();
+    loop->RunFrames(4);
+    moving += Y() != settled;
+  }
+  EXPECT_EQ(moving, 0);
+}
+
 TEST_F(ScrollTest, WheelScrollsAndClamps) {
   PointerEventData d;
   d.scrollDelta = {0, -2};  // towards the user: further down the list
