@@ -32,11 +32,12 @@ void OnPngWarning(png_structp, png_const_charp) {}
 // game always showed: 16-bit channels keep their high byte, palettes and grey expand
 // to RGB, transparency entries become alpha, opaque types get alpha 255, no gamma.
 // False on any decode error (a bad zlib stream, too little image data).
+// `opaque` tells whether the file can hold no transparency at all.
 //
 // png_error jumps back here, so nothing with a destructor lives in this function.
 // CheckPng has verified every chunk's CRC, which the zlib checksum would only repeat:
 // both are skipped.
-bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned char** rows) {
+bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned char** rows, bool* opaque) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -67,7 +68,8 @@ bool DecodePngRgba(std::string_view bytes, const PngHeader& header, unsigned cha
   const bool hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   if (hasTransparency) png_set_tRNS_to_alpha(png);
   if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  if (!(colorType & PNG_COLOR_MASK_ALPHA) && !hasTransparency) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+  *opaque = !(colorType & PNG_COLOR_MASK_ALPHA) && !hasTransparency;
+  if (*opaque) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
   if (png_get_bit_depth(png, info) != 8 || png_get_channels(png, info) != 4 ||
@@ -88,9 +90,14 @@ std::shared_ptr<RasterSource> DecodePng(std::string_view bytes, const PngHeader&
   raster->pixels.assign(size_t(w) * size_t(h), 0u);
   std::vector<unsigned char*> rows(static_cast<size_t>(h));
   for (int y = 0; y < h; ++y) rows[size_t(y)] = reinterpret_cast<unsigned char*>(raster->KeptRow(y));
-  if (!DecodePngRgba(bytes, header, rows.data())) return nullptr;
-  raster->PremultiplyInPlace();
-  raster->Trim();  // doll layers are mostly empty canvas around the figure
+  bool opaque = false;
+  if (!DecodePngRgba(bytes, header, rows.data(), &opaque)) return nullptr;
+  if (opaque) {
+    raster->MarkOpaque();  // nothing to premultiply, nothing to trim
+  } else {
+    raster->PremultiplyInPlace();
+    raster->Trim();  // doll layers are mostly empty canvas around the figure
+  }
   return raster;
 }
 

@@ -31,9 +31,33 @@ std::shared_ptr<RasterSource> RasterSource::FromPremultiplied(int w, int h, std:
 }
 
 void RasterSource::PremultiplyInPlace() {
-  std::transform(pixels.begin(), pixels.end(), pixels.begin(), raster::Premultiply);
-  FindSpans();
+  // One pass: premultiplied, and the spans found on the way.
+  rows.assign(static_cast<size_t>(std::max(0, height)), Span{});
+  for (int y = keptY; y < keptY + keptHeight; ++y) {
+    uint32_t* row = KeptRow(y);
+    Span span{width, 0, keptWidth == width};
+    for (int i = 0; i < keptWidth; ++i) {
+      const uint32_t a = raster::AlphaOf(row[i]);
+      if (a == 255u) {
+        if (span.end == 0) span.begin = keptX + i;
+        span.end = keptX + i + 1;
+        continue;
+      }
+      span.opaque = false;
+      if (a == 0u) {
+        row[i] = 0u;
+        continue;
+      }
+      row[i] = raster::Premultiply(row[i]);
+      if (span.end == 0) span.begin = keptX + i;
+      span.end = keptX + i + 1;
+    }
+    if (span.end == 0) span.begin = 0;
+    rows[static_cast<size_t>(y)] = span;
+  }
 }
+
+void RasterSource::MarkOpaque() { rows.assign(static_cast<size_t>(std::max(0, height)), Span{0, width, true}); }
 
 void RasterSource::FindSpans() {
   rows.assign(static_cast<size_t>(std::max(0, height)), Span{});
@@ -53,16 +77,15 @@ void RasterSource::FindSpans() {
 }
 
 void RasterSource::Trim() {
+  // The spans hold every texel that is not zero (transparent texels are zero).
   int x0 = width, x1 = 0, y0 = height, y1 = 0;
-  for (int y = keptY; y < keptY + keptHeight; ++y) {
-    const uint32_t* row = KeptRow(y);
-    for (int i = 0; i < keptWidth; ++i) {
-      if (row[i] == 0u) continue;
-      x0 = std::min(x0, keptX + i);
-      x1 = std::max(x1, keptX + i + 1);
-      y0 = std::min(y0, y);
-      y1 = y + 1;
-    }
+  for (int y = 0; y < height; ++y) {
+    const Span& s = rows[static_cast<size_t>(y)];
+    if (s.end <= s.begin) continue;
+    x0 = std::min(x0, s.begin);
+    x1 = std::max(x1, s.end);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
   }
   if (x1 <= x0) x0 = x1 = y0 = y1 = 0;  // nothing visible: nothing kept
   else {

@@ -40,11 +40,16 @@ struct RasterSource {
   // Pixels already premultiplied; null for empty sizes.
   static std::shared_ptr<RasterSource> FromPremultiplied(int w, int h, std::vector<uint32_t> premultiplied);
 
-  // Premultiplies straight-alpha pixels written into an untrimmed source, then finds the spans.
+  // Premultiplies straight-alpha pixels written into an untrimmed source (fully
+  // transparent texels become zero) and finds the spans.
   void PremultiplyInPlace();
+  // The spans of pixels known to be all opaque.
+  void MarkOpaque();
   // Finds the rows' spans again after the (premultiplied) pixels changed.
   void FindSpans();
-  // Keeps only the box around the visible texels, when that saves a good part of the memory.
+  // Keeps only the box around the visible texels, when that saves a good part
+  // of the memory. For pixels whose transparent texels are zero, as
+  // PremultiplyInPlace leaves them.
   void Trim();
   // Keeps every texel again (before writing into the pixels).
   void Untrim();

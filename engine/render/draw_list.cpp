@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
-
 #include <cmath>
+#include <optional>
+
+#include "engine/assets/raster_source.h"
 
 namespace eng {
 namespace {
@@ -23,6 +25,42 @@ bool Close(const Vec2 (&a)[4], const Vec2 (&b)[4], float tolerance) {
   return true;
 }
 
+// Every pixel whose centre the extent may hold, kept to a sane range for the conversion.
+PixelBox PixelsOf(const QuadExtent& e, float margin) {
+  if (!std::isfinite(e.minX + e.maxX + e.minY + e.maxY)) return {};
+  auto lo = [&](float v) { return static_cast<int>(std::clamp(std::floor(v - margin), -1e8f, 1e8f)); };
+  auto hi = [&](float v) { return static_cast<int>(std::clamp(std::ceil(v + margin), -1e8f, 1e8f)); };
+  return {lo(e.minX), lo(e.minY), hi(e.maxX), hi(e.maxY)};
+}
+
+// Where the kept texels of a trimmed picture land: the pixels whose sample
+// points fall inside the kept box (every other pixel reads only zero texels
+// and draws nothing), a pixel more for rounding. The whole quad when the
+// corners are not a parallelogram of the picture or the map is degenerate.
+std::optional<PixelBox> KeptPixels(const DrawCommand& c) {
+  const RasterSource& s = *c.source;
+  // Corner 1 to 2 and 1 to 0, in target pixels and in texels.
+  const double ex = c.p[2].x - c.p[1].x, ey = c.p[2].y - c.p[1].y;
+  const double fx = c.p[0].x - c.p[1].x, fy = c.p[0].y - c.p[1].y;
+  const double eu = (c.uv[2].x - c.uv[1].x) * s.width, ev = (c.uv[2].y - c.uv[1].y) * s.height;
+  const double fu = (c.uv[0].x - c.uv[1].x) * s.width, fv = (c.uv[0].y - c.uv[1].y) * s.height;
+  const double det = eu * fv - ev * fu;
+  const bool parallelogram = std::fabs(c.p[0].x + c.p[2].x - c.p[1].x - c.p[3].x) < 1e-3f &&
+                             std::fabs(c.p[0].y + c.p[2].y - c.p[1].y - c.p[3].y) < 1e-3f;
+  if (!parallelogram || !(std::fabs(det) > 1e-9)) return std::nullopt;
+  // Texel (u, v) to target pixels: p1 + a * e + b * f with (a, b) solving the texel offsets.
+  const double u1 = c.uv[1].x * s.width, v1 = c.uv[1].y * s.height;
+  auto toTarget = [&](double u, double v) {
+    const double du = u - u1, dv = v - v1;
+    const double a = (du * fv - dv * fu) / det, b = (eu * dv - ev * du) / det;
+    return Vec2{static_cast<float>(c.p[1].x + a * ex + b * fx), static_cast<float>(c.p[1].y + a * ey + b * fy)};
+  };
+  const double x0 = s.keptX, y0 = s.keptY, x1 = s.keptX + s.keptWidth, y1 = s.keptY + s.keptHeight;
+  const Vec2 corners[4] = {toTarget(x0, y0), toTarget(x1, y0), toTarget(x1, y1), toTarget(x0, y1)};
+  return PixelsOf(ExtentOf(corners), 1.0f);
+}
+
+
 }  // namespace
 
 bool DrawCommand::Matches(const DrawCommand& o) const {
@@ -31,12 +69,10 @@ bool DrawCommand::Matches(const DrawCommand& o) const {
 }
 
 PixelBox DrawCommand::Bounds() const {
-  const QuadExtent e = ExtentOf(p);
-  if (!std::isfinite(e.minX + e.maxX + e.minY + e.maxY)) return {};
-  // Every pixel whose centre the quad may hold, kept to a sane range for the conversion.
-  auto lo = [](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e8f, 1e8f)); };
-  auto hi = [](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e8f, 1e8f)); };
-  return PixelBox{lo(e.minX), lo(e.minY), hi(e.maxX), hi(e.maxY)}.Intersect(clip);
+  PixelBox box = PixelsOf(ExtentOf(p), 0.0f).Intersect(clip);
+  if (source && source->isTrimmed())
+    if (const auto kept = KeptPixels(*this)) box = box.Intersect(*kept);
+  return box;
 }
 
 std::vector<PixelBox> DrawList::ChangedBoxes(const DrawList& next, size_t maxBoxes) const {

@@ -289,7 +289,7 @@ void Renderer::Rasterize(const DrawList& list, size_t from, bool clear, PixelBox
   // in order, so the pixels are the same as drawn on one thread.
   const int w = region.x1 - region.x0, h = region.y1 - region.y0;
   constexpr int kMinBandRows = 16;
-  constexpr int64_t kMinParallelPixels = 512 * 512;
+  constexpr int64_t kMinParallelPixels = 256 * 256;
   if (int64_t{w} * h >= kMinParallelPixels && !workers_)
     workers_ = std::make_unique<BandWorkers>(rasterThreads_ < 0 ? BandWorkers::DefaultThreads() : rasterThreads_);
   if (workers_ && workers_->threads() > 0 && int64_t{w} * h >= kMinParallelPixels) {

@@ -109,6 +109,14 @@ TEST_F(DrawPassTest, PartialRedrawEqualsAFullOne) {
   viewport->AddComponent<RectMask2D>();
   Image* masked = AddImage(viewport, "Masked", {7, 3}, {40, 40}, Color::White(), picture);
   AddImage(canvas_, "Front", {10, 10}, {30, 30}, {1, 1, 1, 0.5f}, picture);
+  // A figure on a wide empty canvas, as doll layers are: decoded, it keeps only its box.
+  std::vector<uint32_t> canvas(40 * 40, 0u);
+  for (int y = 22; y < 31; ++y)
+    for (int x = 5; x < 13; ++x) canvas[size_t(y) * 40 + x] = test::Pack({200, uint8_t(x * 9), uint8_t(y * 5), 210});
+  auto figure = Picture::FromPngBytes(*EncodePng(*Picture::FromPixels(40, 40, canvas, "c"), PngChannels::Rgba), "f");
+  ASSERT_TRUE(figure && figure->Raster()->isTrimmed());
+  Image* layer = AddImage(canvas_, "Layer", {-5, 0}, {43, 43}, Color::White(), figure);
+  AddImage(canvas_, "Over", {-20, -12}, {24, 24}, {1, 1, 1, 0.4f}, picture);
 
   const struct {
     const char* what;
@@ -123,6 +131,9 @@ TEST_F(DrawPassTest, PartialRedrawEqualsAFullOne) {
       {"disappears", [&] { scaled->node().SetActive(false); }},
       {"moves under the mask's edge", [&] { masked->node().rect().SetAnchoredPosition({-11.5f, 8.25f}); }},
       {"changes its tint", [&] { hidden->color = {1, 0.2f, 0.2f, 0.6f}; }},
+      {"a trimmed layer moves", [&] { layer->node().rect().SetAnchoredPosition({-7.3f, 2.6f}); }},
+      {"a trimmed layer turns", [&] { layer->node().rect().SetLocalRotationZ(11); }},
+      {"a trimmed layer changes its picture", [&] { layer->sprite = picture; }},
   };
   Frame();
   for (const auto& step : steps) {
