@@ -145,8 +145,8 @@ std::shared_ptr<Picture> Picture::FromPremultiplied(int w, int h, std::vector<ui
   return std::shared_ptr<Picture>(new Picture(std::move(raster), std::move(name)));
 }
 
-std::shared_ptr<const RasterSource> Picture::Raster() const {
-  if (raster_ || png_.empty()) return raster_;
+void Picture::DecodeQuietly() const {
+  if (!needsDecoding()) return;
   PngHeader header;
   header.width = uint32_t(width_);
   header.height = uint32_t(height_);
@@ -154,10 +154,18 @@ std::shared_ptr<const RasterSource> Picture::Raster() const {
   png_.clear();
   png_.shrink_to_fit();
   if (!raster_) {
-    LogError("picture " + name_ + ": the PNG does not decode");
     width_ = height_ = 0;
-    rendererCache.reset();
     ++version_;
+    failed_ = true;
+  }
+}
+
+std::shared_ptr<const RasterSource> Picture::Raster() const {
+  DecodeQuietly();
+  if (failed_) {
+    failed_ = false;
+    LogError("picture " + name_ + ": the PNG does not decode");
+    rendererCache.reset();
   }
   return raster_;
 }

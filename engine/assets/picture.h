@@ -19,7 +19,7 @@
 
 namespace eng {
 
-class Picture {
+class Picture : public std::enable_shared_from_this<Picture> {
  public:
   // Decodes a complete PNG; null when the bytes are not one (bad structure, checksum,
   // truncated, oversized or undecodable), never a partly decoded picture.
@@ -43,6 +43,12 @@ class Picture {
   bool valid() const { return width_ > 0; }
   // Whether the pixels are in memory (false while deferred and after Release()).
   bool isDecoded() const { return raster_ != nullptr; }
+  // A deferred picture whose PNG has not been decoded yet.
+  bool needsDecoding() const { return raster_ == nullptr && !png_.empty(); }
+  // Decodes a deferred picture without reporting a failure, so that several
+  // pictures can be decoded on several threads at once (each on one thread);
+  // the next Raster() reports it.
+  void DecodeQuietly() const;
 
   // The pixels, decoded first if deferred; null when released or undecodable.
   std::shared_ptr<const RasterSource> Raster() const;
@@ -72,6 +78,7 @@ class Picture {
 
   mutable std::shared_ptr<RasterSource> raster_;
   mutable std::string png_;  // a deferred picture's PNG bytes, until decoded
+  mutable bool failed_ = false;  // the decoding failed and was not reported yet
   std::string name_;
   mutable int width_ = 0, height_ = 0;  // from the PNG header while deferred
   mutable uint64_t version_ = 1;

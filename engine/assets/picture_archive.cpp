@@ -108,7 +108,7 @@ std::shared_ptr<Picture> PictureArchive::Get(std::string_view name) {
   std::shared_ptr<Picture> picture;
   std::string png;
   if (ReadEntry(zip_.get(), entry->second.index, entry->second.size, png)) {
-    picture = Picture::FromPngBytes(png, std::string(name));
+    picture = Picture::FromPngBytesDeferred(std::move(png), std::string(name));
     if (picture) {
       if (auto meta = manifest_.find(name); meta != manifest_.end()) {
         meta->second.ApplyTo(*picture);

@@ -4,9 +4,10 @@
 //
 // Open() reads the file into memory (no descriptor stays open, however many archives
 // are open) and checks the zip directory for consistency and the manifest; a missing,
-// truncated or garbage file opens as none. Pictures are decoded on first request: a
-// picture whose entry fails its checksum or does not decode as a complete PNG is none,
-// never a partial picture.
+// truncated or garbage file opens as none. A picture is read on first request and
+// decoded when first drawn: a picture whose entry fails its checksum or whose PNG
+// structure or checksums are broken is none; one whose image data only the decoder
+// can fault shows nothing (it is released when first drawn), never a partial picture.
 #include <zip.h>
 
 #include <filesystem>
@@ -27,7 +28,7 @@ class PictureArchive {
   PictureArchive(const PictureArchive&) = delete;
   PictureArchive& operator=(const PictureArchive&) = delete;
 
-  // The picture `name` (entry "<name>.png"); null when absent, undecodable or closed.
+  // The picture `name` (entry "<name>.png"), deferred; null when absent, damaged or closed.
   // The same object on every request until Close().
   std::shared_ptr<Picture> Get(std::string_view name);
   // True when the archive lists the picture (whether or not it decodes).

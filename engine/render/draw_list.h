@@ -15,6 +15,7 @@
 
 namespace eng {
 
+class Picture;
 struct RasterSource;
 
 struct DrawCommand {
@@ -22,6 +23,9 @@ struct DrawCommand {
   // reused by another picture while a list refers to it; a picture gets a new
   // one whenever its pixels change.
   std::shared_ptr<const RasterSource> source;
+  // A picture still to decode; the frame's pictures are decoded together
+  // (on several threads) before it is rasterized, and `source` set.
+  std::shared_ptr<const Picture> undecoded;
   uint64_t pictureVersion = 0;
   Vec2 p[4]{};
   Vec2 uv[4]{};

@@ -225,12 +225,13 @@ void Renderer::DrawQuad(const Picture* picture, const Vec2 p[4], const Vec2 uv[4
     const PixelBox clip = clipped_ ? clip_.Intersect(raster_->bounds()) : raster_->bounds();
     if (clip.Empty() || !QuadReaches(p, clip)) return;  // out of sight: not even decoded
     std::shared_ptr<const RasterSource> source;
-    if (picture) {
+    if (picture && !picture->needsDecoding()) {
       source = picture->Raster();
       if (!source) return;  // undecodable: nothing to show
     }
     DrawCommand& cmd = pending_.commands.emplace_back();
     cmd.source = std::move(source);
+    if (picture && !cmd.source) cmd.undecoded = picture->shared_from_this();
     cmd.pictureVersion = picture ? picture->version() : 0;
     std::copy(p, p + 4, cmd.p);
     std::copy(uv, uv + 4, cmd.uv);
@@ -303,8 +304,38 @@ void Renderer::Rasterize(const DrawList& list, size_t from, bool clear, PixelBox
   }
 }
 
+void Renderer::DecodePictures() {
+  std::vector<const Picture*> pictures;
+  for (const DrawCommand& c : pending_.commands)
+    if (c.undecoded && c.undecoded->needsDecoding()) pictures.push_back(c.undecoded.get());
+  std::sort(pictures.begin(), pictures.end());
+  pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
+  if (pictures.size() > 1) {
+    if (!workers_)
+      workers_ = std::make_unique<BandWorkers>(rasterThreads_ < 0 ? BandWorkers::DefaultThreads() : rasterThreads_);
+    workers_->Run(static_cast<int>(pictures.size()), [&](int i) { pictures[static_cast<size_t>(i)]->DecodeQuietly(); });
+  }
+  // Here, on this thread, what is left is decoded and failures are reported;
+  // a picture that does not decode draws nothing.
+  size_t kept = 0;
+  for (DrawCommand& c : pending_.commands) {
+    if (c.undecoded) {
+      c.source = c.undecoded->Raster();
+      c.pictureVersion = c.undecoded->version();
+      const bool shown = c.source != nullptr;
+      c.undecoded.reset();
+      if (!shown) continue;
+    }
+    if (&pending_.commands[kept] != &c) pending_.commands[kept] = std::move(c);
+    ++kept;
+  }
+  pending_.commands.resize(kept);
+}
+
 void Renderer::Flush() {
-  if (!raster_ || pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
+  if (!raster_) return;
+  DecodePictures();
+  if (pending_.Matches(drawn_)) return;  // idle: the framebuffer already shows this frame
   ++framesRasterized_;
   if (drawn_.IsPrefixOf(pending_)) {  // only quads added since
     Rasterize(pending_, drawn_.commands.size(), false, raster_->bounds());

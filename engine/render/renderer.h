@@ -90,6 +90,9 @@ class Renderer {
  private:
   Renderer(SDL_Renderer* renderer, int offscreenWidth, int offscreenHeight);
   void Flush();
+  // Decodes the pictures the frame's quads show for the first time, several at
+  // once on the workers.
+  void DecodePictures();
   // Draws the list's quads from `from` on (clearing first if asked) into the region.
   void Rasterize(const DrawList& list, size_t from, bool clear, PixelBox region);
 

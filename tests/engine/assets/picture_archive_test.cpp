@@ -151,7 +151,7 @@ TEST_F(PictureArchiveTest, TruncatedOrGarbageArchivesAreNone) {
   }
 }
 
-TEST_F(PictureArchiveTest, DamagedEntryIsNoneWhileTheRestStillLoads) {
+TEST_F(PictureArchiveTest, DamagedEntryIsNoneOrShowsNothingWhileTheRestStillLoads) {
   const std::string good = EncodePng(3, 3, PatternPixels(3, 3));
   auto path = MakeArchive("thumb/mixed.bytes", {{"good.png", good},
                                                 {"notpng.png", "plain text in a png entry"},
@@ -169,11 +169,18 @@ TEST_F(PictureArchiveTest, DamagedEntryIsNoneWhileTheRestStillLoads) {
   auto archive = PictureArchive::Open(path);
   ASSERT_TRUE(archive);
   EXPECT_TRUE(archive->Get("good"));
-  for (const char* bad : {"notpng", "short", "flipped"}) {
+  for (const char* bad : {"notpng", "flipped"}) {
     EXPECT_TRUE(archive->Contains(bad)) << bad;
     EXPECT_FALSE(archive->Get(bad)) << bad;
     EXPECT_FALSE(archive->Get(bad)) << bad << " (second request)";
   }
+  // Image data one row short with every checksum right: only decoding finds
+  // it, when the picture is first drawn; from then on it shows nothing.
+  auto shortPicture = archive->Get("short");
+  ASSERT_TRUE(shortPicture);
+  EXPECT_FALSE(shortPicture->Decode());
+  EXPECT_FALSE(shortPicture->valid());
+  EXPECT_EQ(archive->Get("short"), shortPicture);
 }
 
 TEST_F(PictureArchiveTest, CloseWithoutUnloadKeepsHeldPicturesValid) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/png_check.h"
+#include "engine/render/png_encoder.h"
 #include "tests/engine/render/pixels.h"
 
 namespace eng {
@@ -116,6 +118,46 @@ TEST(Renderer, OffscreenDrawsFromThePicturesOwnPixelsAndSeesThemChange) {
   r->Clear({0, 0, 0, 1});
   r->DrawQuad(pic.get(), p, kFullUv, {1, 1, 1, 1});
   EXPECT_EQ(At(*r->ReadPixels(), 4, 4), kRed);
+}
+
+// Pictures read but not decoded yet are decoded when the frame is drawn, the
+// frame's several together, to the same pixels as pictures decoded at once;
+// one whose image data does not decode draws nothing, and a picture let go
+// before the frame is read still shows in it.
+TEST(Renderer, DeferredPicturesDecodeWhenTheFrameIsDrawn) {
+  const Rgba colours[3] = {kRed, {10, 200, 30, 128}, kWhite};
+  std::string png[3];
+  for (int i = 0; i < 3; ++i) png[i] = *EncodePng(*test::Solid(3 + i, 2 + i, colours[i]), PngChannels::Rgba);
+  // One more whose zlib stream is cut short, its chunk checksum mended: only decoding notices.
+  std::string broken = png[0];
+  const size_t idat = broken.find("IDAT");
+  broken[idat + 4 + 2] = '\x00';
+  broken[idat + 4 + 3] = '\x00';
+  const uint32_t length = (uint32_t(uint8_t(broken[idat - 2])) << 8) | uint8_t(broken[idat - 1]);
+  const uint32_t crc = Crc32(std::string_view(broken).substr(idat, 4 + length));
+  for (int i = 0; i < 4; ++i) broken[idat + 4 + length + size_t(i)] = char((crc >> (24 - 8 * i)) & 0xFF);
+
+  auto eager = Renderer::Offscreen(40, 10), deferred = Renderer::Offscreen(40, 10);
+  std::vector<std::shared_ptr<Picture>> later;
+  for (int i = 0; i < 3; ++i) later.push_back(Picture::FromPngBytesDeferred(png[i], "later"));
+  auto bad = Picture::FromPngBytesDeferred(broken, "bad");
+  ASSERT_TRUE(bad);
+  for (Renderer* r : {eager.get(), deferred.get()}) r->Clear({0, 0, 0, 1});
+  Vec2 p[4];
+  for (int i = 0; i < 3; ++i) {
+    Box(static_cast<float>(i * 10), 0, static_cast<float>(i * 10 + 9), 10, p);
+    eager->DrawQuad(Picture::FromPngBytes(png[i], "now").get(), p, kFullUv, {1, 1, 1, 1});
+    deferred->DrawQuad(later[size_t(i)].get(), p, kFullUv, {1, 1, 1, 1});
+  }
+  Box(30, 0, 40, 10, p);
+  deferred->DrawQuad(bad.get(), p, kFullUv, {1, 1, 1, 1});
+  for (const auto& picture : later) EXPECT_FALSE(picture->isDecoded());
+  later.pop_back();  // let go before the frame is read
+  auto a = eager->ReadPixels(), b = deferred->ReadPixels();
+  EXPECT_TRUE(a->Raster()->pixels == b->Raster()->pixels);
+  for (const auto& picture : later) EXPECT_TRUE(picture->isDecoded());
+  EXPECT_FALSE(bad->valid());
+  EXPECT_EQ(At(*b, 35, 5), kBlack);
 }
 
 TEST(Renderer, ReleasedPictureDrawsNothing) {
