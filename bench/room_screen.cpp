@@ -60,9 +60,13 @@ struct OpenRoom : Game {
   }
 };
 
-// Restoring the 200 objects and drawing the frame that shows them; the room is
-// emptied and its pictures let go between rounds.
+// Restoring the 200 objects into the open room and drawing the frame that
+// shows them; the room is emptied between rounds. Arg 1: its pictures are let
+// go too, so every round decodes the objects' 44 pictures afresh (the
+// background stays shown); arg 0: the archives stay open, as on a second visit
+// within one opening of the screen.
 void BM_RoomLoad200Objects(benchmark::State& state) {
+  const bool decodeAfresh = state.range(0) != 0;
   OpenRoom room;
   if (!room.panel || room.saved.localRoomDataItems.size() != kObjects) {
     state.SkipWithError("the room did not open");
@@ -73,12 +77,15 @@ void BM_RoomLoad200Objects(benchmark::State& state) {
     room.Frames(1);
     state.PauseTiming();
     room.panel->ClearRoom();
-    orl::LoaderManager::Instance().loader().UnloadUnUsedAtlas(true);
+    if (decodeAfresh) {
+      orl::LoaderManager::Instance().loader().UnloadUnUsedAtlas(true);
+      room.panel->SetBGID(room.saved.BGID);  // the open room's background, shown again
+    }
     room.Frames(2);
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_RoomLoad200Objects)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RoomLoad200Objects)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // One object moves a pixel back and forth every frame; the other 199 stay.
 void BM_RoomFrameOneObjectMoving(benchmark::State& state) {
