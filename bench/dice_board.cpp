@@ -7,60 +7,19 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
-#include <random>
-#include <string>
 #include <vector>
 
 #include "bench/alloc_counter.h"
-#include "engine/assets/resources.h"
-#include "engine/host/app/app_host.h"
-#include "engine/host/directories.h"
-#include "engine/host/system_language.h"
+#include "bench/statistics.h"
+#include "bench/game_fixture.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
-#include "game/boot/game_boot.h"
-#include "game/boot/game_host.h"
 #include "game/core/panel_controller.h"
 #include "game/dice/dice_data.h"
 #include "game/dice/dice_panel.h"
 #include "game/dice/dice_role.h"
 
 namespace {
-
-struct Game {
-  std::filesystem::path data;
-  std::unique_ptr<eng::AppHost> host;
-
-  Game() {
-    std::random_device rd;
-    data = std::filesystem::temp_directory_path() / ("orlaine-bench-" + std::to_string(rd()));
-    std::filesystem::create_directories(data);
-    eng::Resources::SetContentRoot(ORLAINE_CONTENT_DIR);
-    eng::Directories::Configure(data, data / "Pictures");
-    eng::SetSystemLanguageOverride(eng::SystemLanguage::English);
-    orl::ResetGameState();
-    eng::AppOptions options;
-    options.headless = true;
-    options.width = 1920;
-    options.height = 1080;
-    options.virtualClock = true;
-    host = std::make_unique<eng::AppHost>(options);
-    if (!host->Init()) throw std::runtime_error(host->error());
-    orl::AttachGameToHost(*host);
-    Frames(10);
-  }
-  ~Game() {
-    host.reset();
-    orl::ResetGameState();
-    std::error_code ec;
-    std::filesystem::remove_all(data, ec);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) host->Tick();
-  }
-};
 
 // The measured part, a function of its own so that profilers can single it out.
 [[gnu::noinline]] orl::DicePanel* BuildDiceBoard() {
@@ -73,11 +32,8 @@ struct Game {
   return panel;
 }
 
-// Other processes only ever add time: the fastest run is the steadiest figure.
-double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
-
 void BM_BuildDiceBoard(benchmark::State& state) {
-  Game game;
+  bench::Game game;
   for (auto _ : state) {
     orl::DicePanel* panel = BuildDiceBoard();
     benchmark::DoNotOptimize(orl::DiceData::Instance().DiceGridList.size());
@@ -90,11 +46,11 @@ void BM_BuildDiceBoard(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildDiceBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_BuildDiceBoard)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
 
 // Each iteration is one turn; the time reported is per frame of it.
 void BM_DiceTurnFrame(benchmark::State& state) {
-  Game game;
+  bench::Game game;
   orl::PanelController::Instance().Open<orl::DicePanel>({});
   game.Frames(90);  // the fly-in
   orl::DicePanel* board = orl::DicePanel::Instance();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/game_fixture.h"
+#include "bench/statistics.h"
 #include "bench/sdl_software_frame.h"
 #include "bench/side_by_side.h"
 #include "engine/render/renderer.h"
@@ -50,9 +51,6 @@ void CloseDressScreen(Game& game, orl::DressPanel* panel) {
   game.Frames(2);
 }
 
-// Other processes only ever add time: the fastest run is the steadiest figure.
-double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
-
 void BM_BuildDressScreen(benchmark::State& state) {
   Game game;
   for (auto _ : state) {
@@ -64,7 +62,7 @@ void BM_BuildDressScreen(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_BuildDressScreen)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_BuildDressScreen)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
 
 // The frame after the build: whatever the screen shows for the first time is
 // prepared here.
@@ -80,7 +78,7 @@ void BM_DressScreenFirstFrame(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_DressScreenFirstFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DressScreenFirstFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
 
 // The open dress screen, settled, without the suit book.
 struct OpenDressScreen : Game {
@@ -145,7 +143,7 @@ void BM_DollChange(benchmark::State& state) {
     game.Frames(3);
   }
 }
-BENCHMARK(BM_DollChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DollChange)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
 
 void BM_DressScreenIdleFrame(benchmark::State& state) {
   Game game;
@@ -157,7 +155,7 @@ void BM_DressScreenIdleFrame(benchmark::State& state) {
   }
   for (auto _ : state) game.host->Tick();
 }
-BENCHMARK(BM_DressScreenIdleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+BENCHMARK(BM_DressScreenIdleFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
 
 }  // namespace
 
