@@ -149,7 +149,8 @@ void DrawPass::DrawImage(const Image& image, const Affine& m, Renderer& target) 
                       (b.left > 0 || b.right > 0 || b.top > 0 || b.bottom > 0);
   if (!sliced) {
     Corners(m, r.x, r.y, r.x + r.width, r.y + r.height, p);
-    Uvs(0, 0, 1, 1, uv);
+    const Rect part = image.PictureRect();
+    Uvs(part.x, part.y, part.x + part.width, part.y + part.height, uv);
     target.DrawQuad(picture, p, uv, tint);
     return;
   }

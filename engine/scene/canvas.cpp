@@ -9,11 +9,21 @@
 
 namespace eng {
 
+float CanvasScaler::EffectiveMatch() const {
+  if (screenMatchMode == ScreenMatchMode::MatchWidthOrHeight) return std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  // Width over height of the screen against the reference, cross-multiplied.
+  const float screenWide = static_cast<float>(std::max(1, Screen::width)) * referenceResolution.y;
+  const float referenceWide = static_cast<float>(std::max(1, Screen::height)) * referenceResolution.x;
+  return screenWide > referenceWide ? 1.0f : 0.0f;
+}
+
 float CanvasScaler::ScaleFactor() const {
-  const float w = std::log2(std::max(1, Screen::width) / referenceResolution.x);
-  const float h = std::log2(std::max(1, Screen::height) / referenceResolution.y);
-  const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::pow(2.0f, w + (h - w) * m);
+  const float byWidth = static_cast<float>(std::max(1, Screen::width)) / referenceResolution.x;
+  const float byHeight = static_cast<float>(std::max(1, Screen::height)) / referenceResolution.y;
+  const float m = EffectiveMatch();
+  if (m <= 0.0f) return byWidth;
+  if (m >= 1.0f) return byHeight;
+  return std::pow(2.0f, std::log2(byWidth) + (std::log2(byHeight) - std::log2(byWidth)) * m);
 }
 
 void Canvas::Awake() {

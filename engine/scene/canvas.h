@@ -10,16 +10,25 @@ namespace eng {
 
 class Camera;
 
-// Scales a canvas with the screen size: match 0 follows the width, 1 the
-// height, values in between blend logarithmically.
+// Scales a canvas with the screen size. MatchWidthOrHeight: match 0 follows
+// the width, 1 the height, values in between blend logarithmically. Expand:
+// the screen's shape decides, so the whole reference area is always visible
+// (the width is matched on screens narrower than the reference, the height on
+// wider ones); it is read from the screen on every call, so it follows resizes.
 class CanvasScaler : public Component {
  public:
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
   static constexpr uint32_t kKind = kind::kCanvasScaler;
   CanvasScaler() { kinds_ |= kKind; }
+
   Vec2 referenceResolution{1920, 1080};
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.0f;
 
   float ScaleFactor() const;
+  // The match in effect for the current screen: matchWidthOrHeight, or under
+  // Expand 0 (width) or 1 (height) by the screen's shape.
+  float EffectiveMatch() const;
 };
 
 class Canvas : public Component {

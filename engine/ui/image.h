@@ -19,6 +19,10 @@ class Image : public Graphic {
   std::shared_ptr<Picture> sprite;  // null draws a plain rectangle of `color`
   Type type = Type::Simple;
   bool preserveAspect = false;  // Simple: fit the picture inside the rect, placed by the pivot
+  // Simple: fill the whole rect at the picture's own aspect, cropping what
+  // overflows, the crop placed by the pivot (a background covering a window of
+  // any shape). Wins over preserveAspect.
+  bool cover = false;
   bool fillCenter = true;       // Sliced: draw the middle patch
 
   // Resizes the rect to the picture's size in pixels (one pixel per layout unit).
@@ -27,6 +31,9 @@ class Image : public Graphic {
   // Simple with preserveAspect: the part of the rect (local space) the picture
   // covers; otherwise the whole rect.
   Rect DrawRect() const;
+  // The part of the picture drawn, in texture coordinates (0..1, v down from
+  // the top row): all of it, except under cover.
+  Rect PictureRect() const;
 };
 
 }  // namespace eng

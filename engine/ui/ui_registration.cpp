@@ -78,6 +78,9 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<Canvas>("Canvas", [](Canvas& c, FieldReader& f) { f.Int("sortingOrder", c.sortingOrder); });
   ComponentRegistry::Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& c, FieldReader& f) {
     f.Vec2("referenceResolution", c.referenceResolution);
+    f.Enum("screenMatchMode", c.screenMatchMode,
+           {{"MatchWidthOrHeight", CanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+            {"Expand", CanvasScaler::ScreenMatchMode::Expand}});
     f.Float("matchWidthOrHeight", c.matchWidthOrHeight);
   });
   ComponentRegistry::Register<Image>("Image", [](Image& c, FieldReader& f) {
@@ -85,6 +88,7 @@ void RegisterUiComponents() {
     f.Picture("sprite", c.sprite);
     f.Enum("imageType", c.type, {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}});
     f.Bool("preserveAspect", c.preserveAspect);
+    f.Bool("cover", c.cover);
     f.Bool("fillCenter", c.fillCenter);
     bool nativeSize = false;
     f.Bool("setNativeSize", nativeSize);

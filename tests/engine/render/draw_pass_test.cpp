@@ -322,6 +322,37 @@ TEST_F(DrawPassTest, SlicedImageKeepsBordersAndStretchesTheMiddle) {
   EXPECT_GT(At(*shot, 99, 40).g, 150) << At(*shot, 99, 40);
 }
 
+TEST_F(DrawPassTest, CoverFillsTheRectAndCropsThePictureByThePivot) {
+  // A 4:1 picture (red, green, green, blue) in a square: a quarter of its width
+  // shows, all over the square, chosen by the pivot; nothing is squeezed.
+  auto pic = Picture::FromPixels(
+      4, 1, {test::Pack(kRed), test::Pack(kGreen), test::Pack(kGreen), test::Pack(kBlue)}, "strip");
+  Image* img = AddImage(canvas_, "Backdrop", {0, 0}, {40, 40}, Color::White(), pic);
+  img->cover = true;
+  img->preserveAspect = true;  // cover wins
+  EXPECT_EQ(img->DrawRect().width, 40);
+  struct Case { float pivotX; Rgba colour; };
+  for (Case c : {Case{0.5f, kGreen}, Case{0, kRed}, Case{1, kBlue}}) {
+    img->node().rect().SetPivot({c.pivotX, 0.5f});
+    img->node().rect().SetAnchoredPosition({(c.pivotX - 0.5f) * 40, 0});  // the rect stays put
+    SCOPED_TRACE(testing::Message() << "pivot x " << c.pivotX);
+    auto shot = Frame();  // the rect covers x 80..119, y 30..69
+    EXPECT_EQ(Count(*shot, c.colour), 40 * 40);
+  }
+  // A rect wider than the picture crops its top and bottom instead; the pivot
+  // keeps the bottom rows (v runs down from the top row).
+  img->node().rect().SetSizeDelta({80, 2});
+  img->node().rect().SetPivot({0.5f, 0.5f});
+  Rect part = img->PictureRect();
+  EXPECT_FLOAT_EQ(part.x, 0);
+  EXPECT_FLOAT_EQ(part.width, 1);
+  EXPECT_FLOAT_EQ(part.height, 0.1f);
+  EXPECT_FLOAT_EQ(part.y, 0.45f);
+  img->node().rect().SetPivot({0.5f, 0});
+  part = img->PictureRect();
+  EXPECT_FLOAT_EQ(part.y, 0.9f);
+}
+
 TEST_F(DrawPassTest, SlicedImageSmallerThanItsBordersShrinksThem) {
   auto pic = Picture::FromPixels(4, 4, std::vector<uint32_t>(16, test::Pack(kRed)), "big-border");
   pic->border = {2, 2, 2, 2};

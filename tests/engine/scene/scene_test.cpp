@@ -132,6 +132,33 @@ TEST_F(CanvasFixture, AnchorsPlaceChildrenAtTwoCanvasSizes) {
   }
 }
 
+TEST_F(CanvasFixture, ExpandShowsTheWholeReferenceAreaAtEveryWindowShape) {
+  // The window's shape picks the match, again at every size: the canvas always
+  // holds the 1920x1080 reference area, with the spare room on one axis only.
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
+  scaler->matchWidthOrHeight = 0.5f;  // not used by Expand
+  struct Case { int w, h; float match; Vec2 canvas; };
+  const Case cases[] = {
+      {1280, 720, 0, {1920, 1080}},  {1920, 1080, 0, {1920, 1080}}, {1920, 1200, 0, {1920, 1200}},
+      {1024, 768, 0, {1920, 1440}},  {1600, 600, 1, {2880, 1080}},  {1080, 1920, 0, {1920, 3413.33f}},
+      {2560, 1600, 0, {1920, 1200}}, {3440, 1440, 1, {2580, 1080}}, {1921, 1080, 1, {1921, 1080}},
+      {320, 180, 0, {1920, 1080}},   {1, 1, 0, {1920, 1920}},
+  };
+  for (const Case& c : cases) {
+    Screen::width = c.w;
+    Screen::height = c.h;
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    EXPECT_EQ(scaler->EffectiveMatch(), c.match);
+    const Vec2 size = canvas->canvasSize();
+    EXPECT_NEAR(size.x, c.canvas.x, 0.02);
+    EXPECT_NEAR(size.y, c.canvas.y, 0.02);
+    // The reference area fits, touching the window on at least one axis.
+    EXPECT_GE(size.x, 1920 - 0.01f);
+    EXPECT_GE(size.y, 1080 - 0.01f);
+    EXPECT_TRUE(std::fabs(size.x - 1920) < 0.02f || std::fabs(size.y - 1080) < 0.02f);
+  }
+}
+
 TEST_F(CanvasFixture, WorldScreenAndCanvasAgree) {
   // 10 world units show 1080 reference pixels: half a unit is 54 pixels.
   Node* a = canvasNode->CreateChild("A");
