@@ -28,6 +28,7 @@
 #include "game/data/language_manager.h"
 #include "game/panels/rate_award_panel.h"
 #include "game/panels/start_panel.h"
+#include "game/platform/device.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
 #include "game/services/sdk_manager.h"
@@ -54,10 +55,13 @@ void GameLanuch::Awake() {
     eng::LogError("scene: no start overlay under \"Canvas/StartLoading\"");
   // Only one pointer is ever tracked: the host delivers a single pointer.
   if (IsTabletScreen(eng::Screen::width, eng::Screen::height, eng::Screen::dpi)) IsPad = true;
-  if (IsPad) {
-    std::vector<eng::CanvasScaler*> scalers;
-    node().GetComponentsInChildren(scalers, true);
-    for (auto* s : scalers) s->matchWidthOrHeight = 1.0f;
+  std::vector<eng::CanvasScaler*> scalers;
+  node().GetComponentsInChildren(scalers, true);
+  for (auto* s : scalers) {
+    // The desktop's window: the whole reference area stays visible at any
+    // shape, decided afresh on every resize. A device screen: by the tablet test.
+    if (kWindowIsTheDevice) s->screenMatchMode = eng::CanvasScaler::ScreenMatchMode::Expand;
+    else if (IsPad) s->matchWidthOrHeight = 1.0f;
   }
 }
 
