@@ -257,10 +257,24 @@ void EventSystem::HandleKey(const std::string& name) {
   Input::RecordKeyDown(name);
 }
 
+Vec2 EventSystem::CentreOnScreen(const Node& node) {
+  return WorldToScreen(node.rect().LocalToWorld().Apply(node.rect().rect().Center()), CameraFor(node));
+}
+
+bool EventSystem::Reaches(const Node& node, Vec2 screenPoint, RaycastResult* hit) const {
+  // Its own list: a handler in the middle of a dispatch may ask.
+  std::vector<RaycastResult> hits;
+  RaycastAll(screenPoint, hits);
+  if (hits.empty()) return false;
+  const Node* top = hits.front().node;
+  if (top != &node && !top->IsChildOf(&node)) return false;
+  if (hit) *hit = hits.front();
+  return true;
+}
+
 bool EventSystem::ExecuteClick(Node& node) {
-  const Rect r = node.rect().rect();
   const Camera* cam = CameraFor(node);
-  const Vec2 centre = WorldToScreen(node.rect().LocalToWorld().Apply(r.Center()), cam);
+  const Vec2 centre = CentreOnScreen(node);
   PointerEventData data;
   data.position = data.pressPosition = centre;
   data.pressEventCamera = data.enterEventCamera = cam;

@@ -57,6 +57,11 @@ class EventSystem {
   void RaycastAll(Vec2 screenPoint, std::vector<RaycastResult>& out) const;
   // The top-most object under the point, or null.
   Node* RaycastTop(Vec2 screenPoint) const;
+  // The centre of `node`'s rect on the screen, where clicks on it land.
+  static Vec2 CentreOnScreen(const Node& node);
+  // Whether the pointer at `screenPoint` would reach `node`: the top-most hit
+  // there is the node or inside it. `hit` receives that hit.
+  bool Reaches(const Node& node, Vec2 screenPoint, RaycastResult* hit = nullptr) const;
   // Sends a click to `node` as if it were tapped at its centre (handlers on
   // the node or its nearest ancestor that has any). True if one ran.
   bool ExecuteClick(Node& node);

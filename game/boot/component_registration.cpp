@@ -6,6 +6,7 @@
 #include "engine/ui/ui_registration.h"
 #include "game/boot/game_lanuch.h"
 #include "game/core/common_object.h"
+#include "game/core/escape_key.h"
 #include "game/dice/currency_collect.h"
 #include "game/data/common_data.h"
 #include "game/doll/role_item.h"
@@ -30,6 +31,8 @@ void RegisterCoreComponents() {
     f.Bool("IsPad", g.IsPad);
   });
   eng::ComponentRegistry::Register<CommonObject>("CommonObject");
+  eng::ComponentRegistry::Register<EscapeClose>("EscapeClose",
+                                                [](EscapeClose& c, eng::FieldReader& f) { f.Bool("closes", c.closes); });
   eng::ComponentRegistry::Register<RoleItem>("RoleItem");
 }
 

@@ -14,6 +14,7 @@
 #include "game/core/back_key.h"
 #include "game/core/common_object.h"
 #include "game/data/language_group.h"
+#include "game/core/escape_key.h"
 #include "game/core/exit_panel.h"
 #include "game/base/guarded.h"
 #include "game/base/singleton_registry.h"
@@ -98,6 +99,8 @@ void GameLanuch::Update() {
   if (!eng::Input::GetKeyDown("escape")) return;
   // Something open on top that closes with the back key takes the press first.
   if (BackKey::Offer()) return;
+  // On a keyboard Escape then closes the top-most dialog that has a close control.
+  if (kWindowIsTheDevice && CloseTopMostDialog()) return;
   // Evaluated before the toast sets canExit, so one press never does both.
   const bool openExit = canExit;
   const bool showToast = !canExit && showExitToast;

@@ -96,16 +96,14 @@ bool PlayScript::Reach(AppHost& host, const Node& node, Vec2& point, std::string
     why = hider == &node || !hider ? "inactive" : "inactive (" + hider->Path() + " is inactive)";
     return false;
   }
-  const Rect r = node.rect().rect();
-  const Vec2 world = node.rect().LocalToWorld().Apply(r.Center());
-  point = WorldToScreen(world, CameraFor(node));
+  point = EventSystem::CentreOnScreen(node);
   if (!(point.x >= 0 && point.y >= 0 && point.x < Screen::width && point.y < Screen::height)) {
     why = "outside the screen at " + Describe(point);
     return false;
   }
-  const Node* top = host.events().RaycastTop(point);
-  if (top && (top == &node || top->IsChildOf(&node))) return true;
+  if (host.events().Reaches(node, point)) return true;
   // Not reachable: find out why, most specific first.
+  const Node* top = host.events().RaycastTop(point);
   if (top) {
     why = "covered by " + top->Path() + " at " + Describe(point);
     return false;
@@ -253,6 +251,18 @@ bool Focus(Call& c) {
   return true;
 }
 
+// A resize while playing, as the player drags the window's edge; one frame.
+bool Window(Call& c) {
+  const size_t x = c.args.find_first_of("xX");
+  long long w = 0, h = 0;
+  if (x == std::string_view::npos || !ParseCount(c.args.substr(0, x), w) || !ParseCount(c.args.substr(x + 1), h) ||
+      w < 1 || h < 1 || w > 16384 || h > 16384)
+    return c.Fail("window needs WIDTHxHEIGHT, such as 1600x600");
+  c.host.Resize(static_cast<int>(w), static_cast<int>(h));
+  c.host.Tick();
+  return true;
+}
+
 bool Screenshot(Call& c) {
   if (c.args.empty()) return c.Fail("screenshot needs a file");
   std::filesystem::path file{std::string(c.args)};
@@ -325,6 +335,7 @@ constexpr Command kCommands[] = {
     {"key", Key},
     {"type", Type},
     {"focus", Focus},
+    {"window", Window},
     {"screenshot", Screenshot},
     {"expect", Expect},
     {"log", LogLine},

@@ -1,7 +1,7 @@
 #pragma once
 // Drives a running game the way a player does, one command a line:
 //   wait SECONDS | frames N | click PATH | press PATH | release | drag PATH DX DY
-//   key NAME | type TEXT | focus lost|gained | screenshot FILE
+//   key NAME | type TEXT | focus lost|gained | window WxH | screenshot FILE
 //   expect PATH active|inactive|exists|missing | expect PATH text=TEXT | log TEXT
 // PATH is a slash path from the scene root; a step may end in [N]. Blank lines
 // and lines starting with '#' are skipped. A click goes through the real hit

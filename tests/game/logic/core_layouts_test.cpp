@@ -3,6 +3,8 @@
 // takes from it and the active flag it starts with.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -331,6 +333,56 @@ TEST_F(CoreLayouts, LoadingBarStartsEmptyOutOfThePlayersReach) {
   EXPECT_GE(bg->childCount(), 2u);
   EXPECT_LE(bg->childCount(), 4u);
   for (size_t i = 0; i < bg->childCount(); ++i) EXPECT_FALSE(bg->child(i)->activeSelf()) << i;
+}
+
+// Every "Yes" and "No" that share a parent, in every layout shipped.
+void CollectAnswers(const json& node, const std::string& path, std::vector<std::pair<std::string, const json*>>& out) {
+  const auto children = node.find("children");
+  if (children == node.end()) return;
+  const json* yes = nullptr;
+  const json* no = nullptr;
+  for (const json& child : *children) {
+    const std::string name = child.value("name", "");
+    if (name == "Yes") yes = &child;
+    if (name == "No") no = &child;
+    CollectAnswers(child, path + "/" + name, out);
+  }
+  if (yes && no) {
+    out.emplace_back(path + "/No", no);
+    out.emplace_back(path + "/Yes", yes);
+  }
+}
+
+std::string SpriteOf(const json& node) {
+  for (const json& c : node.value("components", json::array()))
+    if (c.value("type", "") == "Image") return c.value("sprite", "");
+  return "";
+}
+
+TEST_F(CoreLayouts, YesAndNoStandInTheSamePlacesInEveryDialog) {
+  // "No" on the left in the quiet cream, "Yes" on the right in rose, level.
+  int dialogs = 0;
+  const auto resources = std::filesystem::path(ORLAINE_CONTENT_DIR) / "Resources";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    if (!entry.path().string().ends_with(".layout.json")) continue;
+    std::ifstream in(entry.path());
+    const json layout = json::parse(in);
+    std::vector<std::pair<std::string, const json*>> answers;
+    CollectAnswers(layout, entry.path().filename().string(), answers);
+    for (size_t i = 0; i + 1 < answers.size(); i += 2) {
+      SCOPED_TRACE(answers[i].first);
+      ++dialogs;
+      const json& no = *answers[i].second;
+      const json& yes = *answers[i + 1].second;
+      const auto noPos = no.value("pos", std::vector<double>{0, 0});
+      const auto yesPos = yes.value("pos", std::vector<double>{0, 0});
+      EXPECT_LT(noPos[0], yesPos[0]);
+      EXPECT_EQ(noPos[1], yesPos[1]);
+      EXPECT_EQ(SpriteOf(no), "UI/button_cream");
+      EXPECT_EQ(SpriteOf(yes), "UI/button_rose");
+    }
+  }
+  EXPECT_GE(dialogs, 6) << "save, clear, clear-room, delete-doll, the mixer and the exit panel";
 }
 
 }  // namespace
