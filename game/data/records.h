@@ -168,6 +168,7 @@ struct BookJsonObject : JsonBase {
   SuitType isSuit = SuitType::Suit;  // Dress: group holds dress item ids; Room: room object ids
   GroupItem group;
   int32_t AdvUnlockNum = 0;  // rewarded videos needed to unlock
+  std::string hairColor;     // the hair its card shows (RRGGBB); empty: the doll keeps hers
 
   template <class V>
   void Fields(V& v) {
@@ -175,6 +176,7 @@ struct BookJsonObject : JsonBase {
     v("isSuit", isSuit);
     v("group", group);
     v("AdvUnlockNum", AdvUnlockNum);
+    v("hairColor", hairColor);
   }
 };
 

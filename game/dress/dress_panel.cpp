@@ -196,6 +196,8 @@ void DressPanel::OnShow(const PanelArgs& para) {
   auto wearDefaultBody = [&] {
     isNewDoll = true;
     data.currentSaveID = data.GameData().BodySaveSum();
+    // A new doll's hair starts in a swatch, the colour the hair buttons show.
+    if (DressRole* role = DressRole::Instance()) role->SetHairColorID(DressRole::NewDollHairColor());
     const int body = data.GlobalInt("DefaultBodyID");
     if (DressItem* item = dress.GridItem(body)) DressItemMgr::Instance().OnClickDressItem(*item);
   };

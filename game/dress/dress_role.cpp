@@ -58,8 +58,14 @@ void DressRole::CreateBuyLocalData(int saveId) {
     if (DressItem* button = DressData::Instance().GridItem(id)) DressItemMgr::Instance().CreateByData(*button);
 }
 
+std::string DressRole::NewDollHairColor() {
+  auto& data = CommonData::Instance();
+  return data.BodyColor[data.GlobalInt("DefaultHairColorID")].colorLabel;
+}
+
 void DressRole::CreateByBook(int bookId) {
   const auto& book = CommonData::Instance().BookTable[bookId];
+  if (!book.hairColor.empty()) SetHairColorID(book.hairColor);
   for (int id : book.group.suitId)
     if (DressItem* button = DressData::Instance().GridItem(id)) DressItemMgr::Instance().CreateByData(*button);
 }

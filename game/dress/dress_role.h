@@ -17,8 +17,11 @@ class DressRole : public LayeredDoll {
   bool SaveRole();
   // Rebuilds the doll from save file `saveId`; an unreadable file changes nothing.
   void CreateBuyLocalData(int saveId);
-  // Puts on every item of book `bookId`.
+  // Puts on every item of book `bookId`, and gives the hair the colour its card shows.
   void CreateByBook(int bookId);
+  // The swatch a new doll's hair starts in (the global "DefaultHairColorID"),
+  // the colour the hair buttons show.
+  static std::string NewDollHairColor();
 
   void Awake() override;
 

@@ -12,14 +12,13 @@ import clothes
 import doll
 import hair
 import room
-from description import dress_items, anim_frames, SUIT
+from description import dress_items, anim_frames, default_hair, book_hair, SUIT
 from svg import Layer, svg_document, fmt, mix, ellipse_d, smooth, poly, heart_d, star_pts, multiply
 
 THUMB = 150
 ICON = 110
 FRAME = 170
 BOOK_W, BOOK_H = 280, 500
-THUMB_HAIR = '#A0704E'    # hair colour shown on hair thumbnails (the game tints the doll, not the button)
 THUMB_SKIN = '#F6D1BA'
 BODY_CROP = (170, 64, 390, 330)
 
@@ -160,10 +159,10 @@ def item_preview(desc, cat, item, prefix, frame=0):
     elif name == 'FrontHair':
         doll.draw_head(L, THUMB_SKIN)
         L.box = type(L.box)()
-        draw_item(L, desc, cat, item, tint=THUMB_HAIR)
+        draw_item(L, desc, cat, item, tint='#' + default_hair(desc))
         draw_item(L, desc, cat, item, part='light')
     elif name == 'BackHair':
-        draw_item(L, desc, cat, item, tint=THUMB_HAIR)
+        draw_item(L, desc, cat, item, tint='#' + default_hair(desc))
         draw_item(L, desc, cat, item, part='light')
         saved = L.box
         doll.draw_head(L, THUMB_SKIN)
@@ -266,7 +265,7 @@ def book_pictures(desc):
     for b in desc['books']:
         if b['type'] != SUIT:
             continue
-        L = suit_doll(desc, b['items'], b.get('hair', '8E5E3E'), 'bk%d' % b['id'])
+        L = suit_doll(desc, b['items'], book_hair(desc, b), 'bk%d' % b['id'])
         W, H = desc['doll']['width'], desc['doll']['height']
         # the whole doll on a soft card
         card = ('<rect x="4" y="4" width="%d" height="%d" rx="28" fill="#FFF7FA" stroke="#F3CADA" stroke-width="4"/>'
@@ -318,7 +317,7 @@ def room_tab_icons(desc):
         bg = '<circle cx="%d" cy="%d" r="%d" fill="%s" stroke="%s" stroke-width="4"/>' % (
             ICON / 2, ICON / 2, ICON / 2 - 4, badge[i], mix(badge[i], '#9A7A9A', 0.35))
         if cat['name'] == 'Body':
-            L = suit_doll(desc, [2001, 3002], '8E5E3E', 'rtab1')
+            L = suit_doll(desc, [2001, 3002], default_hair(desc), 'rtab1')
             content, box = L.content(), (170, 50, 390, 300)
         else:
             o = by_cat[cat['id']]

@@ -55,6 +55,21 @@ def anim_frames(item):
     return a['frames'] if a else 1
 
 
+def hair_swatches(desc):
+    return {c['id']: c['label'] for c in desc['colours'] if c['type'] == 0}
+
+
+def default_hair(desc):
+    """Six hex digits: the swatch a new doll's hair starts in (the global
+    DefaultHairColorID), which the hair thumbnails show too."""
+    return hair_swatches(desc)[int(desc['globals']['DefaultHairColorID'])]
+
+
+def book_hair(desc, book):
+    """The hair colour a suit's card shows, and a doll dressed in it gets."""
+    return book.get('hair', default_hair(desc))
+
+
 def check(desc):
     """Structural checks that would otherwise surface as a broken game."""
     errors = []
@@ -86,6 +101,12 @@ def check(desc):
             for it in c['items']:
                 if it.get('colorId') not in colours:
                     errors.append('body %d names no colour' % it['id'])
+    swatches = hair_swatches(desc)
+    if int(desc['globals'].get('DefaultHairColorID', 0)) not in swatches:
+        errors.append('DefaultHairColorID names no hair swatch')
+    for b in desc['books']:
+        if 'hair' in b and b['hair'] not in swatches.values():
+            errors.append('book %d: its hair colour is no swatch' % b['id'])
     books = {b['id']: b for b in desc['books']}
     known_dress, known_room = set(ids), set(rids)
     for b in desc['books']:

@@ -2,7 +2,7 @@
 import json
 import os
 
-from description import dress_items, delete_id
+from description import dress_items, delete_id, book_hair
 
 
 def table_text(rows):
@@ -61,7 +61,8 @@ def suit_rows(desc):
 def book_rows(desc):
     # namelang is not read by the book screen; it names the suit for tools and reviewers
     return [{'ID': b['id'], 'isSuit': b['type'], 'group': {'suitId': list(b['items'])},
-             'AdvUnlockNum': b['adv'], 'namelang': b['namelang']} for b in desc['books']]
+             'AdvUnlockNum': b['adv'], 'namelang': b['namelang'], 'hairColor': book_hair(desc, b)}
+            for b in desc['books']]
 
 
 def room_rows(desc):

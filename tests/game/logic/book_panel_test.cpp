@@ -19,6 +19,7 @@
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_panel.h"
+#include "game/dress/dress_role.h"
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/services/analytics.h"
 #include "tests/game/logic/game_harness.h"
@@ -277,6 +278,9 @@ TEST_F(Book, DressThisSuitInTheDressScreenKeepsTheBodyAndWearsOnlyTheSuit) {
   expected.push_back(1003);
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(WornIds(), expected);
+  // The hair takes the colour the suit's card shows.
+  ASSERT_NE(DressRole::Instance(), nullptr);
+  EXPECT_EQ(DressRole::Instance()->HairColorID(), std::optional<std::string>(data().BookTable.at(2).hairColor));
 }
 
 TEST_F(Book, DressThisSuitWithoutTheDressScreenOpensANewDollInTheSuit) {
@@ -291,6 +295,10 @@ TEST_F(Book, DressThisSuitWithoutTheDressScreenOpensANewDollInTheSuit) {
   expected.push_back(data().GlobalInt("DefaultBodyID"));
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(WornIds(), expected);
+  const std::string& card = data().BookTable.at(2).hairColor;
+  EXPECT_EQ(card, "EDCB7A") << "book 2's card is drawn with honey blonde hair";
+  EXPECT_NE(card, DressRole::NewDollHairColor());
+  EXPECT_EQ(DressRole::Instance()->HairColorID(), std::optional<std::string>(card));
 }
 
 }  // namespace

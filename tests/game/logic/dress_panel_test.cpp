@@ -51,6 +51,10 @@ TEST_F(DressPanelTest, NewDollsTakeTheNextNumberAndEditedDollsKeepTheirs) {
   EXPECT_EQ(Layers(), (std::vector<int>{CommonData::Instance().GlobalInt("DefaultBodyID")}));
   EXPECT_FALSE(CommonData::Instance().isFirstOpenDress) << "the first screen of the run tried the suit book";
   EXPECT_EQ(CommonData::Instance().M_ToDiceWay, ToDiceWay::Dress) << "Inited went on after the book";
+  // A new doll's hair starts in the swatch the hair buttons are drawn in.
+  const auto& start = CommonData::Instance().BodyColor[CommonData::Instance().GlobalInt("DefaultHairColorID")];
+  EXPECT_EQ(start.type, 0) << "a hair swatch";
+  EXPECT_EQ(role()->HairColorID(), std::optional<std::string>(start.colorLabel));
   Tap(2001);
   game->Frames(2);
   panel()->SaveAndLeave(true);
@@ -59,6 +63,7 @@ TEST_F(DressPanelTest, NewDollsTakeTheNextNumberAndEditedDollsKeepTheirs) {
   ASSERT_TRUE(FileExists(5));
   EXPECT_FALSE(FileExists(4));
   EXPECT_EQ(Saved(5)->RoleDataIDList(), (std::vector<int>{1001, 2001}));
+  EXPECT_EQ(Saved(5)->HairColor, std::optional<std::string>(start.colorLabel));
   EXPECT_EQ(DressPanel::Instance(), nullptr) << "saving closes the screen";
   EXPECT_FALSE(DressData::HasInstance()) << "and discards its registries";
 
