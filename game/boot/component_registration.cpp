@@ -7,6 +7,7 @@
 #include "game/boot/game_lanuch.h"
 #include "game/core/common_object.h"
 #include "game/core/escape_key.h"
+#include "game/core/traditional_chinese.h"
 #include "game/dice/currency_collect.h"
 #include "game/data/common_data.h"
 #include "game/doll/role_item.h"
@@ -31,6 +32,11 @@ void RegisterCoreComponents() {
     f.Bool("IsPad", g.IsPad);
   });
   eng::ComponentRegistry::Register<CommonObject>("CommonObject");
+  eng::ComponentRegistry::Register<TraditionalChinese>("TraditionalChinese",
+                                                       [](TraditionalChinese& c, eng::FieldReader& f) {
+                                                         f.String("text", c.text);
+                                                         f.Picture("sprite", c.sprite);
+                                                       });
   eng::ComponentRegistry::Register<EscapeClose>("EscapeClose",
                                                 [](EscapeClose& c, eng::FieldReader& f) { f.Bool("closes", c.closes); });
   eng::ComponentRegistry::Register<RoleItem>("RoleItem");

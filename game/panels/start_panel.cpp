@@ -38,7 +38,7 @@ void StartPanel::WithConsent(const std::function<void()>& enter) const {
   if (consentMark && consentMark->activeSelf())
     enter();
   else
-    PanelController::Instance().Open<ToastTip>({ToastType::Text, std::string(kConsentToast)});
+    PanelController::Instance().Open<ToastTip>({ToastType::LangID, kConsentToast});
 }
 
 void StartPanel::OnStart() {

@@ -25,7 +25,8 @@ class StartPanel : public PanelBase {
   // Runs `enter` when the consent mark is set; otherwise the consent toast.
   void WithConsent(const std::function<void()>& enter) const;
 
-  static constexpr const char* kConsentToast = "请勾选同意下方的《用户协议》和《隐私政策声明》即可进入游戏";
+  // Start without consent: "tick the box to agree" in the player's language.
+  static constexpr int kConsentToast = 12700;
 };
 
 }  // namespace orl

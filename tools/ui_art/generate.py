@@ -374,6 +374,7 @@ PICTURES = {
     'UI/Title/background': title_background,
     'UI/Title/splash': splash_background,
     'UI/Title/logo_cn': lambda: logo('奥莲娜换装', 1100, 400, sub='ORLAINE'),
+    'UI/Title/logo_tw': lambda: logo('奧蓮娜換裝', 1100, 400, sub='ORLAINE'),
     'UI/Title/logo_en': lambda: logo('Orlaine', 1100, 400, sub='DRESS-UP STUDIO', main_size=200),
     'UI/Effect/ring': fx_ring,
     'UI/Effect/flash': fx_flash,
