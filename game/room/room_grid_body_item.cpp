@@ -55,7 +55,7 @@ RoomGridBodyItem& RoomGridBodyItem::Create(eng::Node& cell, LocalRoleData record
   // 4. The buttons.
   if (auto* button = cell.GetComponent<eng::Button>())
     button->onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::PlaceInRoom));
-  ComponentOf<eng::Button>(cell, "Delete").onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::Delete));
+  ComponentOf<eng::Button>(cell, "Delete").onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::AskDelete));
   ComponentOf<eng::Button>(cell, "Edit").onClick.AddListener(WhileAlive(item, &RoomGridBodyItem::Edit));
   return item;
 }
@@ -63,6 +63,11 @@ RoomGridBodyItem& RoomGridBodyItem::Create(eng::Node& cell, LocalRoleData record
 void RoomGridBodyItem::OnNameChanged(const std::string& text) {
   record_.NickName = text;
   LocalDataManager::Instance().SaveData(record_, kSavePrefix);
+}
+
+void RoomGridBodyItem::AskDelete() {
+  if (RoomPanel* panel = RoomPanel::Instance()) panel->AskDeleteDoll(*this);
+  else Delete();
 }
 
 void RoomGridBodyItem::Delete() {

@@ -22,7 +22,9 @@ class RoomGridBodyItem : public eng::Component {
   const LocalRoleData& record() const { return record_; }
   eng::InputField* nameField() const { return nameField_.Get(); }
 
-  // Destroys the cell and deletes the doll's file (no confirmation).
+  // The cell's delete button: the room screen asks first.
+  void AskDelete();
+  // Destroys the cell and deletes the doll's file.
   void Delete();
   // Leaves the room for the dress screen, editing this doll.
   void Edit();

@@ -29,6 +29,7 @@
 #include "game/data/table_manager.h"
 #include "game/room/room_data.h"
 #include "game/room/room_dolls.h"
+#include "game/room/room_grid_body_item.h"
 #include "game/room/room_grid_item.h"
 #include "game/room/room_horizontal_item.h"
 #include "game/room/room_item_mgr.h"
@@ -61,6 +62,7 @@ constexpr const char* kRoomPrefix = "RoomSave_";
 constexpr int kBookFromRoom = 222;
 constexpr int kBannerPosition = 2;
 constexpr int kPhotoSavedText = 10035;
+constexpr int kDeleteDollText = 12701;
 constexpr float kMenuTime = 0.3f;
 constexpr float kScrollShownX = -540.0f;
 constexpr float kScrollHiddenX = -180.0f;
@@ -145,6 +147,13 @@ void RoomPanel::Inited() {
   });
   for (const char* path : {"UI/DeleteTip/Close", "UI/DeleteTip/bg/No"})
     OnClick(path, [this] { ShowDeleteTip(false); });
+  dollDeleteTip_ = &Child<eng::CanvasGroup>("UI/DollDeleteTip");
+  OnClick("UI/DollDeleteTip/bg/Yes", [this] {
+    if (RoomGridBodyItem* cell = dollToDelete_.Get()) cell->Delete();
+    eng::SetVisible(*dollDeleteTip_, false);
+  });
+  for (const char* path : {"UI/DollDeleteTip/Close", "UI/DollDeleteTip/bg/No"})
+    OnClick(path, [this] { eng::SetVisible(*dollDeleteTip_, false); });
   OnPress("UI/MenuPanel/Music", &RoomPanel::ToggleMusic);
   OnPress("UI/MenuPanel/DiceButton", OpenDiceBoard);
 
@@ -173,6 +182,9 @@ void RoomPanel::Inited() {
   SetLangText("UI/DeleteTip/bg/Text", 10015);
   SetLangText("UI/DeleteTip/bg/No/Text", 10019);
   SetLangText("UI/DeleteTip/bg/Yes/Text", 10018);
+  SetLangText("UI/DollDeleteTip/bg/Text", kDeleteDollText);
+  SetLangText("UI/DollDeleteTip/bg/No/Text", 10019);
+  SetLangText("UI/DollDeleteTip/bg/Yes/Text", 10018);
   // 10. The banner.
   if (IAds* ads = AdsController::Instance().AdsInstance()) ads->ShowBanner(kBannerPosition);
   // 11. The room where the catalogue leaves space for it; 12. the share controls
@@ -367,6 +379,11 @@ void RoomPanel::ShareScreenPanel(bool show) {
 
 void RoomPanel::ShowDeleteTip(bool on) {
   if (eng::CanvasGroup* tip = deleteTip_.Get()) eng::SetVisible(*tip, on);
+}
+
+void RoomPanel::AskDeleteDoll(RoomGridBodyItem& cell) {
+  dollToDelete_ = &cell;
+  if (eng::CanvasGroup* tip = dollDeleteTip_.Get()) eng::SetVisible(*tip, true);
 }
 
 void RoomPanel::ToggleMusic() {

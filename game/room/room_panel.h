@@ -25,6 +25,8 @@ class Node;
 
 namespace orl {
 
+class RoomGridBodyItem;
+
 class RoomPanel : public PanelBase {
   ORL_PANEL(RoomPanel)
  public:
@@ -64,6 +66,9 @@ class RoomPanel : public PanelBase {
   void CloseScreen();
   void ToggleMusic();
   void ShowDeleteTip(bool on);
+  // Asks before a saved doll is deleted (the tip "UI/DollDeleteTip"); "Yes"
+  // deletes the cell's doll, "No" and "Close" keep it.
+  void AskDeleteDoll(RoomGridBodyItem& cell);
 
   // Saves the room into the pictures folder; `written` (when given) is set
   // when this capture wrote its file.
@@ -102,6 +107,8 @@ class RoomPanel : public PanelBase {
   eng::Handle<eng::Node> deleteTarget_;
   eng::Handle<eng::CanvasGroup> deleteGroup_;
   eng::Handle<eng::CanvasGroup> deleteTip_;
+  eng::Handle<eng::CanvasGroup> dollDeleteTip_;
+  eng::Handle<RoomGridBodyItem> dollToDelete_;
   eng::Handle<eng::Node> flex_;
   eng::Handle<eng::Node> flex1_;
   eng::Handle<eng::Node> flex2_;

@@ -4,9 +4,12 @@
 #include <set>
 
 #include "engine/input/text_focus.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "game/data/event_temp_data.h"
+#include "game/data/language_manager.h"
 #include "game/dress/dress_panel.h"
 #include "game/dress/dress_role.h"
 #include "game/doll/role_item.h"
@@ -184,15 +187,37 @@ TEST_F(RoomDolls, ADollIsDrawnFromItsRecord) {
   EXPECT_GT(frames.size(), 1u);
 }
 
-TEST_F(RoomDolls, DeletingADollRemovesItsCellAndFileAndItsCopiesAtTheNextOpening) {
+TEST_F(RoomDolls, DeletingADollAsksFirstThenRemovesItsCellAndFileAndItsCopiesAtTheNextOpening) {
   SaveDoll(1, {kBody});
   SaveDoll(2, {kBody, kFrontHair});
   OpenRoom();
   Click(Cell(2)->node());
   Click(Cell(1)->node());
   ASSERT_EQ(Dolls().size(), 2u);
+  // The tip asks; "No", "Close" (the dim) and Escape keep the doll.
+  eng::Node& tip = panel()->Child("UI/DollDeleteTip");
+  auto shown = [&tip] { return tip.GetComponent<eng::CanvasGroup>()->blocksRaycasts; };
+  for (const char* keep : {"UI/DollDeleteTip/bg/No", "UI/DollDeleteTip/Close", "escape"}) {
+    SCOPED_TRACE(keep);
+    Click(*Cell(2)->node().Find("Delete"));
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(panel()->Child<eng::Text>("UI/DollDeleteTip/bg/Text").text, Lang(12701));
+    if (std::string(keep) == "escape") {
+      game->host().events().KeyDown("escape");
+      game->Frames(1);
+    } else if (std::string(keep).ends_with("Close")) {
+      Click(eng::Vec2{10, 10});  // the dim beside the box
+    } else {
+      Click(panel()->Child(keep));
+    }
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(CellIds(), (std::vector<int>{2, 1}));
+    EXPECT_TRUE(std::filesystem::exists(DollFile(2)));
+  }
+  EXPECT_FALSE(PanelController::Instance().IsOpen("ToastTip")) << "Escape closed the tip, not the back key";
   Click(*Cell(2)->node().Find("Delete"));
-  game->Frames(1);
+  Click(panel()->Child("UI/DollDeleteTip/bg/Yes"));
+  EXPECT_FALSE(shown());
   EXPECT_EQ(CellIds(), (std::vector<int>{1}));
   EXPECT_FALSE(std::filesystem::exists(DollFile(2)));
   EXPECT_TRUE(std::filesystem::exists(DollFile(1)));
