@@ -111,16 +111,15 @@ void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 void ScrollRect::OnScroll(PointerEventData& data) {
   Node* c = content.Get();
   if (!c) return;
-  Vec2 delta = data.scrollDelta;
-  delta.y = -delta.y;  // wheel away from the user shows what is above
-  if (vertical && !horizontal) {
-    if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
-    delta.x = 0;
-  }
-  if (horizontal && !vertical) {
-    if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
-    delta.y = 0;
-  }
+  // Steps: y towards the screen's top, x towards its right. Wheeling away from
+  // the user shows what is above, tilting right what is to the right: the
+  // content moves the other way.
+  const Vec2 steps = data.scrollDelta;
+  Vec2 delta{-steps.x, -steps.y};
+  // A list that scrolls one way only takes the wheel's stronger axis, the
+  // plain wheel moving a strip on as it moves a column down.
+  if (vertical && !horizontal) delta = {0, std::fabs(steps.x) > std::fabs(steps.y) ? steps.x : -steps.y};
+  if (horizontal && !vertical) delta = {std::fabs(steps.y) > std::fabs(steps.x) ? steps.y : -steps.x, 0};
   delta = delta * (scrollSensitivity * kWheelStep);
   Vec2 position = c->rect().anchoredPosition() + delta;
   position = position + ClampOffset(position - c->rect().anchoredPosition());

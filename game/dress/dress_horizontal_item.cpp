@@ -1,5 +1,6 @@
 #include "game/dress/dress_horizontal_item.h"
 
+#include "game/catalogue/tab_name.h"
 #include "game/data/common_data.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/dress_data.h"
@@ -11,6 +12,7 @@ namespace orl {
 namespace {
 constexpr float kHairDollX = -180.0f;
 constexpr float kDollX = -100.0f;
+constexpr int kDressTabNames = 12710;  // + the category: its name
 }  // namespace
 
 DressHorizontalItem& DressHorizontalItem::Create(eng::Node& node, BigEquipType category) {
@@ -18,6 +20,7 @@ DressHorizontalItem& DressHorizontalItem::Create(eng::Node& node, BigEquipType c
   tab.category = category;
   DressData::Instance().DressHorizontal[category] = &tab;
   ForwardTabClicks(node, tab);
+  TabName::Attach(node, kDressTabNames + static_cast<int>(category));
   tab.look_ = CategoryTabLook::Find(node);
   if (tab.look_.icon)
     tab.look_.LoadIcon("dresscommon", CommonData::Instance().DressPath[static_cast<int>(category)].picName);

@@ -1,5 +1,6 @@
 #include "game/room/room_horizontal_item.h"
 
+#include "game/catalogue/tab_name.h"
 #include "game/data/common_data.h"
 #include "game/room/room_data.h"
 #include "game/room/room_vertical_item.h"
@@ -8,6 +9,7 @@ namespace orl {
 
 namespace {
 constexpr const char* kCommonArchive = "roomcommon";
+constexpr int kRoomTabNames = 12730;  // + the category: its name
 }  // namespace
 
 RoomHorizontalItem& RoomHorizontalItem::Create(eng::Node& node, RoomMoveType category) {
@@ -15,6 +17,7 @@ RoomHorizontalItem& RoomHorizontalItem::Create(eng::Node& node, RoomMoveType cat
   tab.category = category;
   RoomData::Instance().RoomHorizontal[category] = &tab;
   ForwardTabClicks(node, tab);
+  TabName::Attach(node, kRoomTabNames + static_cast<int>(category));
   tab.look_ = CategoryTabLook::Find(node);
   if (tab.look_.icon)
     tab.look_.LoadIcon(kCommonArchive, CommonData::Instance().RoomPath[static_cast<int>(category)].picName);

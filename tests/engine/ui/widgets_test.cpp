@@ -227,5 +227,27 @@ TEST_F(ScrollTest, WheelScrollsAndClamps) {
   EXPECT_NEAR(Y(), 0, 0.01f);
 }
 
+TEST_F(ScrollTest, AStripThatScrollsSidewaysTakesTheWheelAsAColumnDoes) {
+  // A left-anchored strip 1000 wide in a view 300 wide: x 0 shows its start.
+  scroll->horizontal = true;
+  scroll->vertical = false;
+  content->rect().SetAnchors({0, 0}, {0, 1});
+  content->rect().SetPivot({0, 0.5f});
+  content->rect().SetSizeDelta({1000, 0});
+  content->rect().SetAnchoredPosition({0, 0});
+  auto x = [&] { return content->rect().anchoredPosition().x; };
+  struct Case { Vec2 steps; float x; };
+  // The plain wheel towards the user moves on to what follows, away from the
+  // user back; a tilt to the right shows what is to the right.
+  for (Case c : {Case{{0, -2}, -2 * ScrollRect::kWheelStep}, Case{{0, 1}, -ScrollRect::kWheelStep},
+                 Case{{3, 0}, -4 * ScrollRect::kWheelStep}, Case{{0, 50}, 0}, Case{{0, -50}, -700}}) {
+    PointerEventData d;
+    d.scrollDelta = c.steps;
+    scroll->OnScroll(d);
+    SCOPED_TRACE(testing::Message() << c.steps.x << ", " << c.steps.y);
+    EXPECT_NEAR(x(), c.x, 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace eng::test
