@@ -1,5 +1,6 @@
 #include "game/room/room_move_item.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -104,6 +105,7 @@ void RoomMoveItem::OnEndDrag(eng::PointerEventData& data) {
     return;
   }
   RestPos();
+  KeepInsideRoom();
   // Anything still held in the drag layer returns to the room as well.
   if (eng::Node* temp = panel ? panel->Temp() : nullptr) {
     std::vector<eng::Handle<RoomMoveItem>> held;
@@ -122,6 +124,25 @@ void RoomMoveItem::RestPos() {
   node().SetSiblingIndex(dragSiblingIndex);
   if (eng::Image* img = image_.Get()) img->raycastTarget = true;
   if (eng::Text* placeholder = placeholder_.Get()) placeholder->raycastTarget = false;
+}
+
+void RoomMoveItem::KeepInsideRoom() {
+  RoomPanel* panel = RoomPanel::Instance();
+  eng::Image* room = panel ? panel->BgImage() : nullptr;
+  if (!room) return;
+  // The room's rectangle, shrunk by the margin, and the object's centre, in world units.
+  eng::Vec3 bounds[4], object[4];
+  room->node().rect().GetWorldCorners(bounds);
+  node().rect().GetWorldCorners(object);
+  const float margin = kRoomMargin * room->node().rect().lossyScale().x;
+  const float minX = bounds[0].x + margin, maxX = bounds[2].x - margin;
+  const float minY = bounds[0].y + margin, maxY = bounds[2].y - margin;
+  const float cx = (object[0].x + object[2].x) / 2, cy = (object[0].y + object[2].y) / 2;
+  if (minX > maxX || minY > maxY) return;  // a room smaller than its margins
+  const float dx = std::clamp(cx, minX, maxX) - cx, dy = std::clamp(cy, minY, maxY) - cy;
+  if (dx == 0 && dy == 0) return;
+  const eng::Vec3 p = node().rect().position();
+  node().rect().SetPosition({p.x + dx, p.y + dy, p.z});
 }
 
 void RoomMoveItem::OnPointerClick(eng::PointerEventData& data) {

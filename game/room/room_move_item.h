@@ -34,6 +34,8 @@ class RoomMoveItem : public eng::Component,
  public:
   // Step of the cascade position of new objects, and where it wraps to 0.
   static constexpr int kCascadeStep = 10;
+  // Layout units between a dropped object's centre and the room's edges.
+  static constexpr float kRoomMargin = 80.0f;
 
   RoomMoveType moveType = RoomMoveType::Decorate;
   int32_t SaveDataID = 0;
@@ -51,6 +53,10 @@ class RoomMoveItem : public eng::Component,
   void SetOffset();
   // Puts the object, held in the drag layer, back into the room at its remembered place.
   void RestPos();
+  // An object dropped outside the room (past the window's edge) comes back in,
+  // its centre at least kRoomMargin inside the room's edges, so it can be
+  // grabbed again.
+  void KeepInsideRoom();
 
   eng::Image* image() const { return image_.Get(); }
   eng::InputField* TextField();

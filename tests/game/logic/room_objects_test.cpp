@@ -1,6 +1,7 @@
 // Movable room objects: the cascade of new objects, press to front, dragging
 // through the drag layer, dropping on the delete target, and editing bubbles.
 #include "engine/input/text_focus.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -108,6 +109,46 @@ TEST_F(RoomScreen, DragCarriesAnObjectThroughTheDragLayer) {
   EXPECT_NEAR(Anchored(item).x, -120.0f, 1e-2);  // it started at (0, 0)
   EXPECT_NEAR(Anchored(item).y, -60.0f, 1e-2);
   EXPECT_NEAR(item->node().rect().localPosition().x, Anchored(item).x, 1e-3);
+}
+
+TEST_F(RoomScreen, AnObjectDroppedOutsideTheRoomComesBackInside) {
+  OpenRoom();
+  RoomMoveItem* item = Tap(kPlant);
+  game->Frames(1);
+  const float w = static_cast<float>(eng::Screen::width), h = static_cast<float>(eng::Screen::height);
+  // Past each edge of the window, and off a corner: the centre comes back
+  // inside, 80 layout units (here pixels) from the edge it crossed.
+  // (-1: that axis stays as the pointer left it.)
+  struct Case { eng::Vec2 drop; float x, y; };
+  for (Case c : {Case{{w + 400, h / 2}, w - 80, -1}, Case{{-300, h / 2}, 80, -1}, Case{{w / 2, h + 250}, -1, h - 80},
+                 Case{{w / 2, -500}, -1, 80}, Case{{-200, -200}, 80, 80}}) {
+    SCOPED_TRACE(::testing::Message() << c.drop.x << ", " << c.drop.y);
+    item->node().rect().SetAnchoredPosition({0, 0});  // from the middle of the room
+    game->Frames(1);
+    Drag(CentreOf(item->node()), c.drop, 8);
+    ASSERT_EQ(item->node().parent(), panel()->Content());
+    const eng::Vec2 centre = CentreOf(item->node());
+    if (c.x >= 0) {
+      EXPECT_NEAR(centre.x, c.x, 0.5f);
+    }
+    if (c.y >= 0) {
+      EXPECT_NEAR(centre.y, c.y, 0.5f);
+    }
+    EXPECT_TRUE(centre.x >= 80 - 0.5f && centre.x <= w - 80 + 0.5f && centre.y >= 80 - 0.5f && centre.y <= h - 80 + 0.5f);
+  }
+  // Dropped inside, it stays where it was dropped.
+  item->node().rect().SetAnchoredPosition({0, 0});
+  game->Frames(1);
+  // (It follows the pointer from where the drag began, the first step of eight.)
+  const eng::Vec2 from = CentreOf(item->node()), inside{w / 2 - 200, h / 2 - 100};
+  Drag(from, inside, 8);
+  EXPECT_NEAR(CentreOf(item->node()).x, inside.x - (inside.x - from.x) / 8, 0.5f);
+  EXPECT_NEAR(CentreOf(item->node()).y, inside.y - (inside.y - from.y) / 8, 0.5f);
+  // With the menus folded away it can be grabbed again wherever it came back.
+  panel()->Flex();
+  game->Seconds(0.4);
+  Drag(CentreOf(item->node()), {w + 400, h / 2 + 100}, 8);
+  EXPECT_EQ(TopAt(CentreOf(item->node())), &item->node());
 }
 
 TEST_F(RoomScreen, DropOnTheDeleteTargetRemovesOnlyWhileTheMenusAreOut) {
