@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libpng-dev libzip-dev nlohmann-json3-dev libfontconfig-dev fonts-noto-cjk
+  libpng-dev libzip-dev nlohmann-json3-dev libfontconfig-dev fonts-noto-cjk fonts-noto-color-emoji
   libgtest-dev libgmock-dev googletest libbenchmark-dev libpixman-1-dev
   python3 librsvg2-bin
   desktop-file-utils appstream dpkg-dev file

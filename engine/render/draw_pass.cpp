@@ -219,6 +219,9 @@ void DrawPass::DrawText(Text& text, const Affine& m, Renderer& target) {
   Corners(m, r.x, r.y, r.x + r.width, r.y + r.height, p);
   Uvs(0, 0, 1, 1, uv);
   target.DrawQuad(picture, p, uv, tint);
+  // Colour emoji keep their own colours; only the text's alpha applies.
+  if (const Picture* colour = text.RenderedColour(); colour && colour->valid())
+    target.DrawQuad(colour, p, uv, Color{1, 1, 1, tint.a});
 }
 
 }  // namespace eng

@@ -5,11 +5,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <tuple>
 
 #include "engine/assets/sdl_pixels.h"
 #include "engine/scene/log.h"
+#include "engine/ui/rich_text.h"
 
 // fontconfig loses a few bytes while it parses the system's configuration
 // files, once per process; keep that out of leak reports of sanitized builds.
@@ -124,7 +126,109 @@ const FaceChoice& Choose(std::string_view family, bool bold, bool italic) {
   return it->second;
 }
 
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
+// Emoji faces are bitmaps of one size; an em of text takes this much of their height.
+constexpr float kEmojiEmOfHeight = 109.0f / 128.0f;
+
+// The face fontconfig gives for the emoji family, when it is an emoji face at
+// all (fontconfig answers every question with some font).
+std::string EmojiFile(int& index) {
+  if (!FcInit()) return {};
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kEmojiFamily));
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  std::string file;
+  if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+    FcChar8* family = nullptr;
+    FcChar8* path = nullptr;
+    std::string name;
+    if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch && family)
+      name = reinterpret_cast<const char*>(family);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name.find("emoji") != std::string::npos && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
+        path) {
+      file = reinterpret_cast<const char*>(path);
+      FcPatternGetInteger(match, FC_INDEX, 0, &index);
+    }
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return file;
+}
+
+// Where emoji live: left out when no face draws them.
+bool IsEmojiRange(uint32_t cp) {
+  return (cp >= 0x1F000 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF) || (cp >= 0x2B00 && cp <= 0x2BFF) ||
+         JoinsEmoji(cp);
+}
+
 }  // namespace
+
+bool JoinsEmoji(uint32_t cp) {
+  return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF) || cp == 0x20E3 ||
+         (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+const Font* Font::Emoji() {
+  static std::shared_ptr<Font> face = [] {
+    std::shared_ptr<Font> out;
+    int index = 0;
+    const std::string file = EmojiFile(index);
+    if (file.empty() || !EnsureTtf()) return out;
+    // The size asked for picks the face's bitmap size; it is scaled when drawn.
+    if (TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 109, index)) out.reset(new Font(std::make_shared<Face>(f), 109));
+    return out;
+  }();
+  return face.get();
+}
+
+float Font::EmojiScale(int pixelSize) {
+  const Font* emoji = Emoji();
+  if (!emoji || emoji->lineSkip() <= 0) return 0;
+  return static_cast<float>(pixelSize) / (static_cast<float>(emoji->lineSkip()) * kEmojiEmOfHeight);
+}
+
+bool Font::Provides(uint32_t codePoint) const { return TTF_GlyphIsProvided32(face_->font, codePoint) != 0; }
+
+void SplitFaces(const Font& font, std::string_view utf8, std::vector<FaceSegment>& out) {
+  out.clear();
+  const Font* emoji = Font::Emoji();
+  size_t start = 0;
+  int kind = -1;  // of the open segment: 0 the font, 1 the emoji face, 2 left out
+  auto close = [&](size_t at) {
+    if (kind == 0 || kind == 1) out.push_back({utf8.substr(start, at - start), kind == 1});
+  };
+  for (size_t i = 0; i < utf8.size();) {
+    size_t len = 0;
+    const uint32_t cp = DecodeCodePoint(utf8, i, len);
+    int next;
+    if (JoinsEmoji(cp) && kind >= 1) next = kind;  // stays with its emoji
+    else if (font.Provides(cp) && !(emoji && JoinsEmoji(cp))) next = 0;
+    else if (emoji && emoji->Provides(cp)) next = 1;
+    else next = IsEmojiRange(cp) ? 2 : 0;
+    if (next != kind) {
+      close(i);
+      start = i;
+      kind = next;
+    }
+    i += len;
+  }
+  close(utf8.size());
+}
+
+float MeasureFaces(const Font& font, std::string_view utf8) {
+  thread_local std::vector<FaceSegment> segments;
+  SplitFaces(font, utf8, segments);
+  float width = 0;
+  for (const FaceSegment& seg : segments) {
+    if (!seg.emoji) width += static_cast<float>(font.Measure(seg.text));
+    else if (const Font* emoji = Font::Emoji())
+      width += static_cast<float>(emoji->Measure(seg.text)) * Font::EmojiScale(font.pixelSize());
+  }
+  return width;
+}
 
 std::string Font::FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
                            bool& synthBold, bool& synthItalic) {

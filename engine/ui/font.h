@@ -3,9 +3,11 @@
 // faces where they exist, synthesized styles otherwise) and the font engine
 // opens it once, whatever sizes are drawn from it. Fonts are cached by
 // (family, size, style).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/pixel_buffer.h"
 
@@ -32,6 +34,15 @@ class Font {
   // empty for an empty text or when the text cannot be drawn.
   PixelBuffer Render(std::string_view utf8, unsigned char r, unsigned char g, unsigned char b,
                      unsigned char a) const;
+  // Whether the face has a glyph for the code point.
+  bool Provides(uint32_t codePoint) const;
+
+  // The installed colour-emoji face (the family "Noto Color Emoji" or another
+  // colour emoji family fontconfig matches to it), opened once at its own
+  // bitmap size; null when none is installed.
+  static const Font* Emoji();
+  // Scale from the emoji face's own size to text of `pixelSize` pixels per em.
+  static float EmojiScale(int pixelSize);
 
   // Face file chosen for the family and style; empty when none.
   static std::string FindFile(std::string_view family, bool bold, bool italic, int& faceIndex,
@@ -46,5 +57,22 @@ class Font {
   int ascent_ = 0;
   int lineSkip_ = 0;
 };
+
+// Code points that belong to the emoji before them: the zero-width joiner,
+// variation selectors, skin tones, the keycap mark and tag characters.
+bool JoinsEmoji(uint32_t codePoint);
+
+// A stretch of text and the face that draws it.
+struct FaceSegment {
+  std::string_view text;
+  bool emoji = false;  // drawn by the emoji face, scaled, in its own colours
+};
+// Splits `utf8` between `font` and the emoji face: what the font lacks and the
+// emoji face has goes to the emoji face, with the joiners, variation selectors
+// and skin tones that belong to it. An emoji that neither face has is left out
+// rather than drawn as an empty box.
+void SplitFaces(const Font& font, std::string_view utf8, std::vector<FaceSegment>& out);
+// Advance width in pixels of `utf8` drawn so.
+float MeasureFaces(const Font& font, std::string_view utf8);
 
 }  // namespace eng

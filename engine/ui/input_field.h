@@ -4,6 +4,13 @@
 // graphic shows only while the text is empty. onValueChanged runs on every
 // change of the text, onEndEdit when editing ends (return on a single line,
 // escape, or the focus moving away).
+//
+// With onFocusSelectAll a click selects the whole text, so typing replaces it.
+// characterLimit bounds what can be typed; a longer text set by code stays
+// whole. A text that does not wrap (its Text overflows horizontally) is kept
+// inside its rect: while editing, the part around the caret shows; otherwise
+// a text too long for the rect or the limit shows shortened with "…".
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -27,7 +34,8 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   Handle<Text> textComponent;     // shows the text
   Handle<Graphic> placeholder;    // shown while the text is empty
   LineType lineType = LineType::SingleLine;
-  int characterLimit = 0;         // 0: no limit (characters, not bytes)
+  int characterLimit = 0;         // 0: no limit (characters, not bytes) on what is typed
+  bool onFocusSelectAll = false;  // a click selects all of the text
   bool interactable = true;
   bool readOnly = false;
   float caretBlinkRate = 0.85f;   // blinks per second
@@ -35,7 +43,7 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   UiEvent<const std::string&> onEndEdit;
 
   const std::string& text() const { return text_; }
-  // Replaces the text (clipped to the limit and the line type) and runs onValueChanged when it changed.
+  // Replaces the text (line feeds dropped on a single line) and runs onValueChanged when it changed.
   void SetText(std::string_view text);
   void SetTextWithoutNotify(std::string_view text);
 
@@ -43,6 +51,10 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   void ActivateInputField();
   void DeactivateInputField();
   int caretPosition() const { return caret_; }  // in characters
+  // The selected characters [start, end); empty when start == end.
+  int selectionStart() const { return std::min(anchor_, caret_); }
+  int selectionEnd() const { return std::max(anchor_, caret_); }
+  void SelectAll();
   const std::string& composition() const { return composition_; }
   bool caretVisible() const;
 
@@ -61,6 +73,13 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
  private:
   std::string Clean(std::string_view in) const;
   void Insert(std::string_view utf8);
+  // Removes the selection from `text`; true when there was one.
+  bool EraseSelection(std::string& text);
+  void MoveCaret(int to);
+  // What the text component shows: the text with the IME composition, or
+  // the part of a long line around the caret, or the text shortened.
+  std::string Shown();
+  void PlaceSelection(Text& t, int from, int to);
   void ChangeText(std::string next, int caret);
   void EndEdit();
   void Refresh();
@@ -70,9 +89,12 @@ class InputField : public Component, public IPointerClickHandler, public ITextIn
   std::string original_;     // the text when editing began (escape restores it)
   std::string composition_;  // IME text not yet committed
   int caret_ = 0;
+  int anchor_ = 0;     // the other end of the selection
+  int drawStart_ = 0;  // first character shown while editing a long line
   bool focused_ = false;
   float blinkTime_ = 0;
   Handle<Node> caretNode_;
+  Handle<Node> selectionNode_;
 };
 
 }  // namespace eng

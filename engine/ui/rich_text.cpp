@@ -158,6 +158,19 @@ int CountCodePoints(std::string_view utf8) {
   return n;
 }
 
+uint32_t DecodeCodePoint(std::string_view s, size_t i, size_t& len) {
+  const auto c = static_cast<unsigned char>(s[i]);
+  len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+  if (i + len > s.size()) {
+    len = 1;
+    return c;
+  }
+  if (len == 1) return c;
+  uint32_t cp = c & (0xFF >> (len + 1));
+  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
 size_t CodePointPrefix(std::string_view utf8, int count) {
   if (count <= 0) return 0;
   int seen = 0;

@@ -2,6 +2,7 @@
 // Rich-text markup: <color=#RRGGBB>, <color=#RRGGBBAA> or a colour name, <b>,
 // <i> and <size=N>, nested. A tag takes effect only with its matching closing
 // tag; unknown, malformed or unmatched tags stay in the text as plain text.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,8 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool rich, bool bold, 
 int CountCodePoints(std::string_view utf8);
 // Byte length of the first `count` code points of `utf8` (all when fewer).
 size_t CodePointPrefix(std::string_view utf8, int count);
+// The code point at byte `i` and its length in bytes (a broken sequence is
+// taken one byte at a time).
+uint32_t DecodeCodePoint(std::string_view utf8, size_t i, size_t& length);
 
 }  // namespace eng

@@ -25,6 +25,8 @@ struct Text::CacheKey {
   float lineSpacing = 1;
   bool supportRichText = true;
   int visibleCharacters = -1;
+  bool bestFit = false;
+  int minSize = 0;
   float width = 0, height = 0;
   float pixelsPerUnit = 1;
   bool operator==(const CacheKey&) const = default;
@@ -70,6 +72,49 @@ void Composite(std::vector<uint32_t>& dst, int dw, int dh, const PixelBuffer& sr
   }
 }
 
+// An emoji bitmap (straight alpha) scaled by `scale`
+// into `dst` with its top-left at (ox, oy): each target pixel averages the
+// source pixels it covers, weighted by alpha.
+void CompositeScaled(std::vector<uint32_t>& dst, int dw, int dh, const PixelBuffer& src, float ox, float oy,
+                     float scale, float alpha) {
+  if (scale <= 0) return;
+  const int x0 = static_cast<int>(std::floor(ox)), y0 = static_cast<int>(std::floor(oy));
+  const int x1 = static_cast<int>(std::ceil(ox + src.width * scale)), y1 = static_cast<int>(std::ceil(oy + src.height * scale));
+  auto* out = reinterpret_cast<uint8_t*>(dst.data());
+  for (int dy = std::max(0, y0); dy < std::min(dh, y1); ++dy) {
+    const int sy0 = std::max(0, static_cast<int>((dy - oy) / scale));
+    const int sy1 = std::min(src.height, std::max(sy0 + 1, static_cast<int>((dy + 1 - oy) / scale)));
+    for (int dx = std::max(0, x0); dx < std::min(dw, x1); ++dx) {
+      const int sx0 = std::max(0, static_cast<int>((dx - ox) / scale));
+      const int sx1 = std::min(src.width, std::max(sx0 + 1, static_cast<int>((dx + 1 - ox) / scale)));
+      float r = 0, g = 0, b = 0, a = 0;
+      int n = 0;
+      for (int sy = sy0; sy < sy1; ++sy) {
+        const auto* row = reinterpret_cast<const uint8_t*>(src.Row(sy));
+        for (int sx = sx0; sx < sx1; ++sx, ++n) {
+          const float pa = row[sx * 4 + 3] / 255.0f;
+          r += row[sx * 4 + 0] * pa;
+          g += row[sx * 4 + 1] * pa;
+          b += row[sx * 4 + 2] * pa;
+          a += pa;
+        }
+      }
+      if (n == 0 || a <= 0) continue;
+      uint8_t* d = out + (static_cast<size_t>(dy) * dw + dx) * 4;
+      const float sa = a / static_cast<float>(n) * alpha;
+      const float da = d[3] / 255.0f;
+      const float oa = sa + da * (1 - sa);
+      auto mix = [&](float s, uint8_t dc) {
+        return static_cast<uint8_t>(std::lround(std::clamp((s * sa + dc * da * (1 - sa)) / oa, 0.0f, 255.0f)));
+      };
+      d[0] = mix(r / a, d[0]);
+      d[1] = mix(g / a, d[1]);
+      d[2] = mix(b / a, d[2]);
+      d[3] = static_cast<uint8_t>(std::lround(oa * 255.0f));
+    }
+  }
+}
+
 float AlignX(TextAnchor a, float box, float content) {
   switch (a) {
     case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return 0;
@@ -95,8 +140,65 @@ Text::~Text() = default;
 
 Text::CacheKey Text::MakeKey(float pixelsPerUnit) const {
   const Rect r = node().rect().rect();
-  return CacheKey{text, fontName, fontSize, fontStyle, alignment, horizontalOverflow, verticalOverflow,
-                  lineSpacing, supportRichText, visibleCharacters, r.width, r.height, pixelsPerUnit};
+  return CacheKey{text,     fontName,         fontSize,          fontStyle, alignment, horizontalOverflow,
+                  verticalOverflow, lineSpacing, supportRichText, visibleCharacters, resizeTextForBestFit,
+                  resizeTextMinSize, r.width, r.height, pixelsPerUnit};
+}
+
+int Text::FitSize(float pixelsPerUnit) const {
+  if (!resizeTextForBestFit || text.empty()) return fontSize;
+  const Rect r = node().rect().rect();
+  const float boxW = r.width * pixelsPerUnit, boxH = r.height * pixelsPerUnit;
+  const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+  auto fits = [&](int size) {
+    const auto runs = ParseRichText(text, supportRichText, IsBold(fontStyle), IsItalic(fontStyle), static_cast<float>(size));
+    const TextLayout l = LayoutText(runs, TextLayoutParams{fontName, pixelsPerUnit, wrap, std::max(0.0f, boxW), lineSpacing});
+    return l.height <= boxH + 0.5f && (wrap || l.width <= boxW + 0.5f);
+  };
+  // The largest size that fits: fitting only gets easier as the size shrinks.
+  int lo = std::min(std::max(1, resizeTextMinSize), fontSize), hi = fontSize;
+  if (fits(hi)) return hi;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+int Text::shownFontSize() const {
+  Measure();
+  return fittedSize_;
+}
+
+float Text::WidthOf(std::string_view utf8) const {
+  const auto runs = ParseRichText(utf8, supportRichText, IsBold(fontStyle), IsItalic(fontStyle),
+                                  static_cast<float>(shownFontSize()));
+  return LayoutText(runs, TextLayoutParams{fontName, 1.0f, false, 0, lineSpacing}).width;
+}
+
+Text::CaretPlace Text::PlaceOf(int index) const {
+  const Rect r = node().rect().rect();
+  const auto runs = ParseRichText(text, supportRichText, IsBold(fontStyle), IsItalic(fontStyle),
+                                  static_cast<float>(shownFontSize()));
+  const TextLayoutParams p{fontName, 1.0f, horizontalOverflow == HorizontalWrapMode::Wrap, std::max(0.0f, r.width),
+                           lineSpacing};
+  const TextLayout layout = LayoutText(runs, p);
+  CaretPlace place;
+  if (layout.lines.empty()) {
+    // Empty: where the first character would go.
+    const auto probe = ParseRichText("|", false, IsBold(fontStyle), IsItalic(fontStyle), static_cast<float>(shownFontSize()));
+    const TextLayout one = LayoutText(probe, p);
+    place.height = one.height;
+    place.x = AlignX(alignment, r.width, 0);
+    place.top = AlignY(alignment, r.height, one.height);
+    return place;
+  }
+  const CharacterSpot spot = FindCharacter(layout, runs, p, index);
+  const TextLine& line = layout.lines[spot.line];
+  place.x = AlignX(alignment, r.width, line.width) + spot.x;
+  place.top = AlignY(alignment, r.height, layout.height) + line.top;
+  place.height = line.height;
+  return place;
 }
 
 void Text::Measure() const {
@@ -105,8 +207,9 @@ void Text::Measure() const {
   k.visibleCharacters = -1;
   k.verticalOverflow = VerticalWrapMode::Overflow;
   if (measuredKey_ && *measuredKey_ == k) return;
+  fittedSize_ = FitSize(1.0f);
   const auto runs = ParseRichText(text, supportRichText, IsBold(fontStyle), IsItalic(fontStyle),
-                                  static_cast<float>(fontSize));
+                                  static_cast<float>(fittedSize_));
   TextLayoutParams p{fontName, 1.0f, false, 0, lineSpacing};
   const TextLayout oneLine = LayoutText(runs, p);
   measuredWidth_ = oneLine.width;
@@ -131,12 +234,13 @@ const Picture* Text::Rendered(float pixelsPerUnit) {
   if (key_ && *key_ == k) return picture_.get();
   key_ = std::make_unique<CacheKey>(k);
   picture_.reset();
+  colourPicture_.reset();
   const Rect rect = node().rect().rect();
   renderedRect_ = rect;
   if (text.empty() || visibleCharacters == 0) return nullptr;
 
   const auto runs = ParseRichText(text, supportRichText, IsBold(fontStyle), IsItalic(fontStyle),
-                                  static_cast<float>(fontSize));
+                                  static_cast<float>(FitSize(pixelsPerUnit)));
   const float boxW = rect.width * pixelsPerUnit, boxH = rect.height * pixelsPerUnit;
   TextLayoutParams p{fontName, pixelsPerUnit, horizontalOverflow == HorizontalWrapMode::Wrap,
                      std::max(0.0f, boxW), lineSpacing};
@@ -164,6 +268,8 @@ const Picture* Text::Rendered(float pixelsPerUnit) {
   const int h = std::clamp(static_cast<int>(std::ceil(y1 - y0)), 1, kMaxPictureSide);
 
   std::vector<uint32_t> pixels(static_cast<size_t>(w) * h, 0u);
+  std::vector<uint32_t> colour;  // emoji, in their own colours
+  std::vector<FaceSegment> segments;
   const int limit = visibleCharacters < 0 ? std::numeric_limits<int>::max() : visibleCharacters;
   for (const TextLine& l : layout.lines) {
     const float lx = AlignX(alignment, boxW, l.width) - x0;
@@ -175,13 +281,29 @@ const Picture* Text::Rendered(float pixelsPerUnit) {
       const TextRun& run = runs[piece.run];
       auto font = FontForRun(fontName, run, pixelsPerUnit);
       if (!font) continue;
-      const PixelBuffer glyphs = font->Render(shown, 255, 255, 255, 255);
-      if (glyphs.empty()) continue;
-      Composite(pixels, w, h, glyphs, static_cast<int>(std::lround(lx + piece.x)),
-                static_cast<int>(std::lround(baseline - static_cast<float>(font->ascent()))), run.color);
+      float x = lx + piece.x;
+      SplitFaces(*font, shown, segments);
+      for (const FaceSegment& seg : segments) {
+        if (!seg.emoji) {
+          if (const PixelBuffer glyphs = font->Render(seg.text, 255, 255, 255, 255); !glyphs.empty())
+            Composite(pixels, w, h, glyphs, static_cast<int>(std::lround(x)),
+                      static_cast<int>(std::lround(baseline - static_cast<float>(font->ascent()))), run.color);
+          x += static_cast<float>(font->Measure(seg.text));
+          continue;
+        }
+        const Font* emoji = Font::Emoji();
+        const float scale = Font::EmojiScale(font->pixelSize());
+        if (const PixelBuffer glyphs = emoji->Render(seg.text, 255, 255, 255, 255); !glyphs.empty()) {
+          if (colour.empty()) colour.assign(pixels.size(), 0u);
+          CompositeScaled(colour, w, h, glyphs, x, baseline - static_cast<float>(emoji->ascent()) * scale, scale,
+                          run.color.a);
+        }
+        x += static_cast<float>(emoji->Measure(seg.text)) * scale;
+      }
     }
   }
   ++rasterizeCount_;
+  colourPicture_ = colour.empty() ? nullptr : Picture::FromPixels(w, h, std::move(colour), "Text emoji");
   picture_ = Picture::FromPixels(w, h, std::move(pixels), "Text");
   // The picture's rect in local units: the box's top-left is (rect.x, rect.yMax).
   renderedRect_ = Rect{rect.x + x0 / pixelsPerUnit, rect.y + rect.height - (y0 + static_cast<float>(h)) / pixelsPerUnit,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/graphic.h"
@@ -42,6 +43,10 @@ class Text : public Graphic {
   // How many visible characters are shown (-1: all). Tags are never counted
   // nor cut, and the layout does not move as characters appear.
   int visibleCharacters = -1;
+  // Shrinks the font (down to resizeTextMinSize) until the whole text fits the
+  // rect: a speech bubble shows all of its words, wrapped, however many.
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
 
   // Width of the text on one line per hard line break (no wrapping), and the
   // height of the text wrapped at the rect's width; layout units.
@@ -49,12 +54,27 @@ class Text : public Graphic {
   float preferredHeight() const;
   // Visible characters of `text` (tags removed when rich text is on).
   int characterCount() const;
+  // The font size the text is drawn at: fontSize, or the fitted one.
+  int shownFontSize() const;
+  // Width of `utf8` on one line in this text's font, size and style, layout units.
+  float WidthOf(std::string_view utf8) const;
+  // Where the caret before character `index` stands in the node's rect (local
+  // units): x from the rect's left edge and the top of its line from the rect's
+  // top edge, with the line's height; alignment and wrapping as drawn.
+  struct CaretPlace {
+    float x = 0, top = 0, height = 0;
+  };
+  CaretPlace PlaceOf(int index) const;
 
   // The rasterized text for `pixelsPerUnit` screen pixels per layout unit,
   // covering renderedRect(); made again only when the text, font, size, style,
   // alignment, wrapping, spacing, reveal, rect size or pixel scale changed
   // (not the colour). Null for an empty text or when no font is available.
   const Picture* Rendered(float pixelsPerUnit);
+  // Colour emoji of the text, drawn over Rendered()'s picture in their own
+  // colours (only the text's alpha applies); null when the text has none.
+  // Made by Rendered() and valid until its next call.
+  const Picture* RenderedColour() const { return colourPicture_.get(); }
   // Local rect the picture covers: the node's rect, grown where the text
   // overflows it.
   Rect renderedRect() const { return renderedRect_; }
@@ -68,8 +88,13 @@ class Text : public Graphic {
   mutable std::unique_ptr<CacheKey> measuredKey_;
   mutable float measuredWidth_ = 0, measuredHeight_ = 0;
   mutable int measuredChars_ = 0;
+  mutable int fittedSize_ = 0;
   void Measure() const;
+  // The largest size from fontSize down to resizeTextMinSize at which the text
+  // fits the rect at `pixelsPerUnit`.
+  int FitSize(float pixelsPerUnit) const;
   std::shared_ptr<Picture> picture_;
+  std::shared_ptr<Picture> colourPicture_;
   Rect renderedRect_{};
   uint64_t rasterizeCount_ = 0;
 };

@@ -18,14 +18,27 @@ struct Token {
   int firstChar;
 };
 
-uint32_t DecodeAt(std::string_view s, size_t i, size_t& len) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-  if (i + len > s.size()) { len = 1; return c; }
-  if (len == 1) return c;
-  uint32_t cp = c & (0xFF >> (len + 1));
-  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return cp;
+uint32_t DecodeAt(std::string_view s, size_t i, size_t& len) { return DecodeCodePoint(s, i, len); }
+
+// The code point that ends just before byte `i`.
+uint32_t PreviousCodePoint(std::string_view s, size_t i, size_t& len) {
+  size_t start = i;
+  while (start > 0 && (static_cast<unsigned char>(s[start - 1]) & 0xC0) == 0x80) --start;
+  if (start > 0) --start;
+  return DecodeAt(s, start, len);
+}
+
+// Punctuation that closes what comes before it: a line never starts with it.
+bool ClosesBefore(uint32_t cp) {
+  switch (cp) {
+    case 0x3001: case 0x3002: case 0xFF0C: case 0xFF0E: case 0xFF01: case 0xFF1F: case 0xFF1B: case 0xFF1A:
+    case 0xFF09: case 0x300D: case 0x300F: case 0x300B: case 0x3009: case 0x3011: case 0x3015: case 0xFF3D:
+    case 0xFF5D: case 0x2026: case 0x2025: case 0x30FC: case 0x301C: case 0xFF5E: case 0x2019: case 0x201D:
+    case 0x3017: case 0x3019: case 0xFF05:
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Scripts written without spaces: a line may break before or after any of them.
@@ -84,7 +97,7 @@ class LineBuilder {
   const Font* FontOf(size_t run) const { return fonts_[run].get(); }
   float Measure(size_t run, std::string_view text) const {
     const Font* f = FontOf(run);
-    return f ? static_cast<float>(f->Measure(text)) : 0.0f;
+    return f ? MeasureFaces(*f, text) : 0.0f;
   }
 
   void Add(const Token& t, float width) {
@@ -96,6 +109,7 @@ class LineBuilder {
     } else {
       line.pieces.push_back(TextPiece{t.run, std::string(t.text), x_, width, t.firstChar});
     }
+    if (line.firstChar < 0) line.firstChar = t.firstChar;
     Grow(line, t.run);
     x_ += width;
     if (t.kind != TokenKind::Space) line.width = x_;
@@ -180,7 +194,9 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
       continue;
     }
     float w = lb.Measure(t.run, t.text);
-    if (params.wrap && lb.x() + w > params.wrapWidth + 0.01f && !lb.lineEmpty()) {
+    size_t firstLen = 0;
+    const bool closing = ClosesBefore(DecodeAt(t.text, 0, firstLen));
+    if (params.wrap && !closing && lb.x() + w > params.wrapWidth + 0.01f && !lb.lineEmpty()) {
       lb.Break();
       wrappedStart = true;
     }
@@ -193,9 +209,12 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
         float taken = 0;
         while (take < rest.size()) {
           size_t len = 0;
-          DecodeAt(rest, take, len);
+          const uint32_t cp = DecodeAt(rest, take, len);
+          // An emoji sequence stays whole: no break before a joiner or right after a ZWJ.
+          size_t previousLen = 0;
+          const bool joined = take > 0 && (JoinsEmoji(cp) || PreviousCodePoint(rest, take, previousLen) == 0x200D);
           const float next = lb.Measure(t.run, rest.substr(0, take + len));
-          if (take > 0 && lb.x() + next > params.wrapWidth + 0.01f) break;
+          if (take > 0 && !joined && lb.x() + next > params.wrapWidth + 0.01f) break;
           take += len;
           taken = next;
         }
@@ -210,6 +229,38 @@ TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& 
     lb.Add(t, w);
   }
   return lb.Finish(characters);
+}
+
+CharacterSpot FindCharacter(const TextLayout& layout, const std::vector<TextRun>& runs,
+                            const TextLayoutParams& params, int index) {
+  CharacterSpot spot;
+  if (layout.lines.empty()) return spot;
+  // The last line that begins at or before the character. An empty line
+  // begins just after the line break that ends the line before it.
+  int end = 0;  // just after the last character placed so far
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const TextLine& l = layout.lines[i];
+    const int start = l.firstChar >= 0 ? l.firstChar : (i == 0 ? 0 : end + 1);
+    if (start > index) break;
+    spot.line = i;
+    end = start;
+    for (const TextPiece& piece : l.pieces) end = std::max(end, piece.firstChar + CountCodePoints(piece.text));
+  }
+  const TextLine& line = layout.lines[spot.line];
+  for (const TextPiece& piece : line.pieces) {
+    const int count = CountCodePoints(piece.text);
+    if (index > piece.firstChar + count) {
+      spot.x = piece.x + piece.width;
+      continue;
+    }
+    const int inside = std::max(0, index - piece.firstChar);
+    if (auto font = FontForRun(params.family, runs[piece.run], params.pixelScale))
+      spot.x = piece.x + MeasureFaces(*font, std::string_view(piece.text).substr(0, CodePointPrefix(piece.text, inside)));
+    else
+      spot.x = piece.x;
+    break;
+  }
+  return spot;
 }
 
 }  // namespace eng

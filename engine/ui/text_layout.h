@@ -1,8 +1,10 @@
 #pragma once
 // Lays rich-text runs out into lines at a pixel scale: greedy wrapping at
 // spaces and between CJK characters, hard breaks at line feeds, words longer
-// than a line broken between characters. Units are pixels, y down from the
-// top of the text block.
+// than a line broken between characters (never inside an emoji sequence).
+// Closing punctuation (，。！？、」） ...) never starts a line: it stays at the
+// end of the line before. Units are pixels, y down from the top of the text
+// block.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@ struct TextPiece {
 
 struct TextLine {
   std::vector<TextPiece> pieces;
+  int firstChar = -1;  // of its first piece; -1 for an empty line
   float width = 0;     // without trailing spaces
   float height = 0;    // line skip of its tallest run
   float ascent = 0;
@@ -49,5 +52,16 @@ struct TextLayoutParams {
 std::shared_ptr<Font> FontForRun(std::string_view family, const TextRun& run, float pixelScale);
 
 TextLayout LayoutText(const std::vector<TextRun>& runs, const TextLayoutParams& params);
+
+// Where character `index` (code points from 0, tags not counted) begins in a
+// layout made with `params`: its line and the x from the line's left edge, in
+// pixels. An index between two lines of a soft break begins the later line;
+// one past the end is the end of the last line.
+struct CharacterSpot {
+  size_t line = 0;
+  float x = 0;
+};
+CharacterSpot FindCharacter(const TextLayout& layout, const std::vector<TextRun>& runs,
+                            const TextLayoutParams& params, int index);
 
 }  // namespace eng

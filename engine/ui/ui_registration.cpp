@@ -113,6 +113,8 @@ void RegisterUiComponents() {
     f.Float("lineSpacing", c.lineSpacing);
     f.Bool("richText", c.supportRichText);
     f.Int("visibleCharacters", c.visibleCharacters);
+    f.Bool("bestFit", c.resizeTextForBestFit);
+    f.Int("minSize", c.resizeTextMinSize);
   });
 
   ComponentRegistry::Register<Button>("Button", [](Button& c, FieldReader& f) {
@@ -137,6 +139,7 @@ void RegisterUiComponents() {
            {{"SingleLine", InputField::LineType::SingleLine},
             {"MultiLineNewline", InputField::LineType::MultiLineNewline}});
     f.Int("characterLimit", c.characterLimit);
+    f.Bool("onFocusSelectAll", c.onFocusSelectAll);
     f.Bool("interactable", c.interactable);
     f.Bool("readOnly", c.readOnly);
     std::string text;

@@ -324,5 +324,70 @@ TEST_F(InputFieldTest, LimitsCompositionEscapeAndFocusLoss) {
   EXPECT_TRUE(Input::GetKeyDown("escape"));
 }
 
+TEST_F(InputFieldTest, ATapSelectsAllSoTypingReplacesIt) {
+  field->onFocusSelectAll = true;
+  field->SetTextWithoutNotify("Doll 1");
+  Tap(ScreenOf({0, 0}));
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_EQ(field->selectionStart(), 0);
+  EXPECT_EQ(field->selectionEnd(), 6);
+  Node* highlight = text->node().FindChild("Selection");
+  ASSERT_NE(highlight, nullptr);
+  EXPECT_TRUE(highlight->activeSelf());
+  EXPECT_NEAR(highlight->rect().rect().width, text->WidthOf("Doll 1"), 1);
+  events->TextInput("Mia");
+  events->ProcessInput();
+  EXPECT_EQ(field->text(), "Mia");
+  EXPECT_FALSE(highlight->activeSelf());
+  EXPECT_EQ(changes, (std::vector<std::string>{"Mia"}));
+
+  // Select all again: backspace clears; an arrow only ends the selection.
+  field->SelectAll();
+  events->KeyDown("left");
+  events->ProcessInput();
+  EXPECT_EQ(field->caretPosition(), 0);
+  EXPECT_EQ(field->selectionStart(), field->selectionEnd());
+  field->SelectAll();
+  events->KeyDown("backspace");
+  events->ProcessInput();
+  EXPECT_EQ(field->text(), "");
+}
+
+TEST_F(InputFieldTest, ALongLineStaysInsideItsBoxAndItsFileKeepsItWhole) {
+  // A name as the doll's file holds it: longer than the 8 characters one may type.
+  text->horizontalOverflow = HorizontalWrapMode::Overflow;
+  text->fontSize = 40;
+  text->node().rect().SetSizeDelta({200, 60});
+  const std::string name = "Anastasia Belle";
+  field->SetTextWithoutNotify(name);
+  EXPECT_EQ(field->text(), name) << "a text set by code is kept whole";
+  // Not editing: shortened with an ellipsis, inside the box.
+  EXPECT_TRUE(text->text.ends_with("…")) << text->text;
+  EXPECT_TRUE(name.starts_with(text->text.substr(0, text->text.size() - std::string("…").size())));
+  EXPECT_LE(text->preferredWidth(), 200.5f);
+
+  // Editing: the part around the caret (at the end) shows, still inside the box.
+  Tap(ScreenOf({0, 0}));
+  ASSERT_TRUE(field->isFocused());
+  EXPECT_TRUE(name.ends_with(text->text)) << text->text;
+  EXPECT_LE(text->preferredWidth(), 200.5f);
+  Node* caret = text->node().FindChild("Caret");
+  ASSERT_NE(caret, nullptr);
+  const float caretX = caret->rect().anchoredPosition().x;
+  EXPECT_GE(caretX, 0);
+  EXPECT_LE(caretX, 200.5f);
+  events->KeyDown("home");
+  events->ProcessInput();
+  EXPECT_TRUE(name.starts_with(text->text)) << "the view follows the caret: " << text->text;
+  EXPECT_NEAR(caret->rect().anchoredPosition().x, 0, 0.5f);  // before the first character
+  // Over the limit nothing can be typed in; leaving keeps the whole name.
+  events->TextInput("x");
+  events->KeyDown("return");
+  events->ProcessInput();
+  EXPECT_EQ(field->text(), name);
+  EXPECT_TRUE(changes.empty());
+  EXPECT_TRUE(text->text.ends_with("…"));
+}
+
 }  // namespace
 }  // namespace eng::test

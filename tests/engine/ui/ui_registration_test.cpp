@@ -69,9 +69,9 @@ TEST_F(UiRegistrationTest, LayoutsBuildWidgetsWithTheirFieldsAndReferences) {
   EXPECT_FALSE(label->enabled());
 
   auto* field = root->Find("Field")->GetComponent<InputField>();
-  EXPECT_EQ(field->text(), "abcde");  // the limit holds for layout text too
+  EXPECT_EQ(field->text(), "abcdefg");  // the limit is for typing: the layout's text stays whole
   EXPECT_EQ(field->textComponent.Get(), root->Find("Field/Text")->GetComponent<Text>());
-  EXPECT_EQ(root->Find("Field/Text")->GetComponent<Text>()->text, "abcde");
+  EXPECT_EQ(root->Find("Field/Text")->GetComponent<Text>()->text, "abcd…");  // shown within the limit
   EXPECT_FALSE(root->Find("Field/Placeholder")->GetComponent<Text>()->enabled());
 
   auto* scroll = root->Find("Scroll")->GetComponent<ScrollRect>();

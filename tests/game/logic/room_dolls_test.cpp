@@ -96,6 +96,10 @@ TEST_F(RoomDolls, RenamingRewritesTheFileOnEveryChangeAndLasts) {
   ASSERT_NE(cell, nullptr);
   Click(cell->nameField()->node());
   ASSERT_TRUE(cell->nameField()->isFocused());
+  // The tap selects the whole name; "end" keeps it and goes to its end.
+  EXPECT_EQ(cell->nameField()->selectionEnd() - cell->nameField()->selectionStart(), 6);
+  game->host().events().KeyDown("end");
+  game->Frames(1);
   for (int i = 0; i < 2; ++i) {
     game->host().events().KeyDown("backspace");
     game->Frames(1);
@@ -113,6 +117,28 @@ TEST_F(RoomDolls, RenamingRewritesTheFileOnEveryChangeAndLasts) {
   Restart();
   OpenRoom();
   EXPECT_EQ(Cell(4)->nameField()->text(), "Dolly");
+}
+
+TEST_F(RoomDolls, ALongNameShowsShortenedAndItsFileKeepsItWhole) {
+  const std::string name = "Princess Anastasia Rose";  // longer than the 12 one may type, wider than the field
+  SaveDoll(6, {kBody}, name);
+  OpenRoom();
+  eng::InputField* field = Cell(6)->nameField();
+  const eng::Text* shown = field->textComponent.Get();
+  EXPECT_EQ(field->text(), name);
+  EXPECT_TRUE(shown->text.ends_with("…")) << shown->text;
+  EXPECT_LE(shown->preferredWidth(), shown->node().rect().rect().width + 0.5f) << "inside its box";
+  // Looking at it (tap, then return) changes nothing in the file.
+  Click(field->node());
+  game->host().events().KeyDown("return");
+  game->Frames(1);
+  EXPECT_EQ(ReadSavedDoll(6)->NickName, name);
+  // A tap and typing replace it.
+  Click(field->node());
+  game->host().events().TextInput("Mia");
+  game->Frames(1);
+  EXPECT_EQ(ReadSavedDoll(6)->NickName, "Mia");
+  EXPECT_EQ(shown->text, "Mia");
 }
 
 TEST_F(RoomDolls, PlacingADollTwiceMakesTwoCopiesOneStepApart) {
