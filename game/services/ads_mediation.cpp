@@ -14,7 +14,7 @@ ADS_Mediation::ADS_Mediation(IAdSdk& sdk, std::string rewardedUnitId, std::strin
 void ADS_Mediation::InitAds() {
   sdk_.LoadRewardedPlugin(rewardedUnitId_);
   sdk_.LoadBannerPlugin(bannerUnitId_);
-  sdk_.RequestRewarded(rewardedUnitId_, true);
+  // Listening before the first request: a provider may answer it at once.
   AdSdkEvents events;
   events.onRewardedLoaded = [](const std::string& unit) { eng::LogDebug("激励广告源加载成功:" + unit); };
   events.onRewardedLoadFailed = [](const std::string& unit, const std::string& error) {
@@ -25,6 +25,7 @@ void ADS_Mediation::InitAds() {
   };
   events.onRewardedDismissed = [](const std::string&) { AdsController::Instance().OnCloseRewardVideo(); };
   sdk_.SetEvents(std::move(events));
+  sdk_.RequestRewarded(rewardedUnitId_, true);
 }
 
 bool ADS_Mediation::PlayStimulateAds(std::function<void()> callback, const std::string& stimulateID) {

@@ -4,9 +4,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/host/app/play_script.h"
+#include "engine/scene/log.h"
 #include "game/core/panel_controller.h"
 #include "game/data/event_temp_data.h"
 #include "game/platform/desktop_ad_sdk.h"
@@ -51,6 +54,23 @@ TEST(AdsMediation, BannerPositionIsChosenOnlyWhenFirstCreated) {
   ads.ShowBanner(2);
   EXPECT_EQ(sdk.calls, (std::vector<std::string>{"rewardedPlugin R", "bannerPlugin B", "request R auto",
                                                  "banner bottom", "banner hidden", "banner visible"}));
+}
+
+TEST(AdsMediation, TheLoadResultsOfTheFirstRequestReachTheDebugLog) {
+  // The desktop provider answers a request at once: the service must already listen.
+  std::vector<std::string> lines;
+  const eng::LogSink before = eng::SetLogSink([&](eng::LogLevel level, std::string_view m) {
+    if (level == eng::LogLevel::Debug) lines.emplace_back(m);
+  });
+  auto& sdk = DesktopAdSdk::Instance();
+  sdk.SetReadiness(DesktopAdSdk::Readiness::Always);
+  ADS_Mediation(sdk, "R1", "B1").InitAds();
+  sdk.SetReadiness(DesktopAdSdk::Readiness::Never);
+  ADS_Mediation(sdk, "R2", "B2").InitAds();
+  sdk.SetReadiness(DesktopAdSdk::Readiness::Always);
+  eng::SetLogSink(before);
+  EXPECT_EQ(lines, (std::vector<std::string>{"激励广告源加载成功:R1", "激励整个广告位加载结果：True R1",
+                                             "激励广告源加载失败:R2 no fill", "激励整个广告位加载结果：False R2"}));
 }
 
 TEST(AdsMediation, OnlyTheLatestVideosCallbackRunsAndEachShowCounts) {
