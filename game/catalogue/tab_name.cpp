@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
+#include "game/core/out_of_photos.h"
 #include "game/core/panel_controller.h"
 #include "game/core/required.h"
 #include "game/data/language_manager.h"
@@ -31,6 +32,7 @@ eng::Node* MakeTag() {
   eng::Node* layer = PanelController::Instance().Layer(PanelOrder::CanvasTips);
   if (!layer) return nullptr;
   state.tag = eng::Layouts::Instantiate(*RequirePrefab(kTagLayout), *layer);
+  state.tag->AddComponent<OutOfPhotos>();
   state.tag->SetActive(false);
   return state.tag.Get();
 }

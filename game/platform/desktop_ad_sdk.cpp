@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/base/guarded.h"
 #include "game/core/loader.h"
+#include "game/core/out_of_photos.h"
 #include "game/core/panel_controller.h"
 
 namespace orl {
@@ -89,6 +90,7 @@ void DesktopAdSdk::CreateBanner(const std::string&, BannerPosition position) {
   }
   eng::Node* banner = eng::Layouts::Instantiate(*layout, *layer);
   banner->SetAsFirstSibling();  // panels of the layer stay above it
+  banner->AddComponent<OutOfPhotos>();  // a device's banner is no part of the game's picture
   auto& rect = banner->rect();
   const bool top = position == BannerPosition::TopCenter;
   rect.SetAnchors({0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f});

@@ -19,6 +19,7 @@
 #include "game/core/common_object.h"
 #include "game/base/guarded.h"
 #include "game/core/loader.h"
+#include "game/core/out_of_photos.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
 #include "game/platform/tools.h"
@@ -456,8 +457,11 @@ eng::Sequence RoomPanel::CapturePhoto(std::shared_ptr<bool> written) {
   if (flash_) flash_->SetActive(false);
   const int width = static_cast<int>(captureRect.width);
   const int height = static_cast<int>(captureRect.height);
-  std::shared_ptr<eng::Picture> picture = width > 0 && height > 0 ? eng::CaptureScene(node().scene(), width, height)
-                                                                   : nullptr;
+  std::shared_ptr<eng::Picture> picture;
+  if (width > 0 && height > 0) {
+    const HiddenFromPhotos roomAlone(node().scene());  // no banner strip in the picture
+    picture = eng::CaptureScene(node().scene(), width, height);
+  }
 
   // 3. Into the pictures folder.
   std::string error = "the screen cannot be captured";

@@ -8,6 +8,9 @@
 #include "game/data/language_manager.h"
 #include "game/platform/host_calls.h"
 #include "game/room/room_photo.h"
+#include "engine/assets/picture.h"
+#include "engine/render/capture.h"
+#include "game/platform/desktop_ad_sdk.h"
 #include "tests/game/logic/room_fixture.h"
 
 namespace orl::testing {
@@ -130,6 +133,36 @@ TEST_F(RoomPhoto, CaptureHidesTheControlsForThePictureAndConfirmsAfterwards) {
   EXPECT_EQ(png.height, 1080u);
   EXPECT_EQ(png.depth, 8);
   EXPECT_EQ(png.colourType, 2) << "RGB without alpha";
+}
+
+TEST_F(RoomPhoto, ThePhotoShowsTheRoomAloneWithoutTheBannerStrip) {
+  eng::Node* banner = DesktopAdSdk::Instance().banner();
+  ASSERT_NE(banner, nullptr);
+  ASSERT_TRUE(banner->activeInHierarchy()) << "the room screen shows the banner at the top";
+  Click(At("ScreenPanel/UI/Screen"));
+  game->Frames(4);
+  std::ifstream in(Pictures() / "20240517143009.png", std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto photo = eng::Picture::FromPngBytes(bytes, "photo");
+  ASSERT_NE(photo, nullptr);
+  EXPECT_TRUE(banner->activeSelf()) << "the banner is back on the screen";
+  // The strip's band of the screen, as drawn with and without the banner.
+  const auto withBanner = eng::CaptureScene(game->scene(), 1920, 1080);
+  banner->SetActive(false);
+  const auto roomAlone = eng::CaptureScene(game->scene(), 1920, 1080);
+  banner->SetActive(true);
+  ASSERT_TRUE(withBanner && roomAlone);
+  const eng::PixelBuffer on = withBanner->StraightPixels(), off = roomAlone->StraightPixels(),
+                        shot = photo->StraightPixels();
+  auto rgb = [](const eng::PixelBuffer& p, int x, int y) { return p.Row(y)[x] & 0x00FFFFFFu; };  // r, g, b bytes
+  int differs = 0, photoLikeBanner = 0;
+  for (int x = 40; x < 1900; x += 37)
+    for (int y = 10; y < 110; y += 23) {
+      differs += rgb(on, x, y) != rgb(off, x, y);
+      photoLikeBanner += rgb(shot, x, y) != rgb(off, x, y);
+    }
+  EXPECT_GT(differs, 100) << "the strip is on the screen";
+  EXPECT_EQ(photoLikeBanner, 0) << "but not in the photo";
 }
 
 TEST_F(RoomPhoto, TwoPhotosInOneSecondShareTheNameAndTheLaterOneStays) {
