@@ -3,8 +3,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/assets/resources.h"
 #include "engine/scene/log.h"
@@ -22,6 +28,46 @@ AudioState& State() {
   static AudioState state;
   return state;
 }
+
+// The clip file of a resource path: Resources/<path>.ogg, else .wav; empty when neither.
+std::string ClipFile(std::string_view path) {
+  if (!Resources::IsSafePath(path)) return {};
+  for (const char* ext : {".ogg", ".wav"}) {
+    std::filesystem::path candidate = Resources::ResourcesDir() / std::filesystem::path(path);
+    candidate += ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
+}
+
+#if defined(__unix__)
+// While a missing device is probed, the sound libraries under SDL (ALSA, for
+// one) print their own complaints straight to standard error; the one line
+// Init writes says it all.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+
+ private:
+  int saved_ = -1;
+};
+#else
+struct QuietStandardError {};
+#endif
 
 }  // namespace
 
@@ -42,10 +88,14 @@ struct AudioSource::Music {
 bool Audio::Init() {
   AudioState& s = State();
   if (s.available) return *s.available;
-  bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (ok && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    ok = false;
+  bool ok;
+  {
+    const QuietStandardError quiet;
+    ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (ok && Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      ok = false;
+    }
   }
   if (ok) {
     Mix_Init(MIX_INIT_OGG);
@@ -90,17 +140,7 @@ bool AudioSource::Load(std::string_view path) {
   Stop();
   FreeMusic();
   clip_.clear();
-  file_.clear();
-  if (!Resources::IsSafePath(path)) return false;
-  for (const char* ext : {".ogg", ".wav"}) {
-    std::filesystem::path candidate = Resources::ResourcesDir() / std::filesystem::path(path);
-    candidate += ext;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(candidate, ec)) {
-      file_ = candidate.string();
-      break;
-    }
-  }
+  file_ = ClipFile(path);
   if (file_.empty()) return false;
   if (Audio::Available()) {
     music_ = Music::Load(file_);
@@ -156,6 +196,37 @@ void AudioSource::SetLoop(bool loop) {
   // The stream's loop count is fixed when it starts: restart a playing clip so the
   // change is heard (background music is set up before it plays, so this is rare).
   if (IsPlaying()) Play();
+}
+
+struct SoundClip::Chunk {
+  explicit Chunk(Mix_Chunk* c) : mix(c) {}
+  ~Chunk() { Mix_FreeChunk(mix); }
+  Chunk(const Chunk&) = delete;
+  Chunk& operator=(const Chunk&) = delete;
+  Mix_Chunk* mix;
+};
+
+SoundClip::SoundClip() = default;
+SoundClip::~SoundClip() = default;
+
+bool SoundClip::Load(std::string_view path) {
+  chunk_.reset();
+  clip_.clear();
+  file_ = ClipFile(path);
+  if (file_.empty()) return false;
+  clip_ = std::string(path);
+  return true;
+}
+
+void SoundClip::Play() {
+  if (clip_.empty()) return;
+  ++plays_;
+  if (!Audio::Available()) return;
+  // Loaded on first use, once the device is open.
+  if (!chunk_)
+    if (Mix_Chunk* c = Mix_LoadWAV(file_.c_str())) chunk_ = std::make_unique<Chunk>(c);
+  // With every channel busy this one is left out rather than cutting another short.
+  if (chunk_) Mix_PlayChannel(-1, chunk_->mix, 0);
 }
 
 bool AudioSource::IsPlaying() const {

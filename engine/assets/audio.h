@@ -1,7 +1,8 @@
 #pragma once
-// Background music. Audio::Init() opens the output device once; on a machine without
-// one it logs a single line and every AudioSource stays silent while keeping its
-// logical state, so the game behaves the same with or without sound.
+// Background music and short sounds. Audio::Init() opens the output device once; on a
+// machine without one it logs a single line and every AudioSource and SoundClip stays
+// silent while keeping its logical state, so the game behaves the same with or without
+// sound.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +56,30 @@ class AudioSource {
   bool loop_ = false;
   bool playing_ = false;
   bool paused_ = false;
+};
+
+// A short sound played over the music; several may sound at once (each Play
+// takes a free mixer channel). Without an audio device it stays silent and
+// only counts its plays.
+class SoundClip {
+ public:
+  SoundClip();
+  ~SoundClip();
+  SoundClip(const SoundClip&) = delete;
+  SoundClip& operator=(const SoundClip&) = delete;
+
+  // A clip by resource path, as AudioSource::Load finds it.
+  bool Load(std::string_view path);
+  const std::string& clip() const { return clip_; }
+  void Play();
+  uint64_t plays() const { return plays_; }
+
+ private:
+  struct Chunk;  // the loaded sound, freed with the clip
+  std::string clip_;
+  std::string file_;
+  std::unique_ptr<Chunk> chunk_;
+  uint64_t plays_ = 0;
 };
 
 }  // namespace eng

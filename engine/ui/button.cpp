@@ -82,6 +82,7 @@ void Button::Press() {
 }
 
 void Button::OnPointerDown(PointerEventData&) {
+  if (onAnyPress && IsInteractable()) onAnyPress(*this);
   pointerDown_ = true;
   pointerInside_ = true;
   StartFade(false);

@@ -2,6 +2,8 @@
 // A clickable widget: runs its onClick listeners on a click, and tints its
 // target graphic by state (normal, highlighted, pressed, disabled), fading
 // over fadeDuration seconds of unscaled time.
+#include <functional>
+
 #include "engine/input/pointer_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/math.h"
@@ -46,6 +48,10 @@ class Button : public Component,
 
   // Runs the click as if tapped (when interactable).
   void Press();
+
+  // Runs when the pointer goes down on any interactable button, before its own
+  // state changes: one place for the game's press feedback (a tap sound).
+  static inline std::function<void(const Button&)> onAnyPress;
 
   void Awake() override;
   void OnEnable() override;

@@ -1,5 +1,8 @@
 #include "game/core/common_object.h"
 
+#include <iterator>
+#include <type_traits>
+
 #include "engine/input/input.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/log.h"
@@ -7,6 +10,7 @@
 #include "engine/scene/screen.h"
 #include "engine/time/random.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/base/event_center.h"
@@ -18,10 +22,24 @@ namespace orl {
 namespace {
 constexpr const char* kMusicClip = "Audio/bgm";
 constexpr const char* kEffectLayout = "Effect/clickPtc";
+// By SoundEffect: Tap, Wear, Save, Photo.
+constexpr const char* kSoundClips[] = {"Audio/sfx_tap", "Audio/sfx_wear", "Audio/sfx_save", "Audio/sfx_photo"};
+static_assert(std::size(kSoundClips) == std::extent_v<decltype(CommonObject::sounds)>);
+
 }  // namespace
+
+void PlaySound(SoundEffect effect) {
+  CommonObject* player = CommonObject::_instance;
+  if (player && CommonData::Instance().GameData().MusicSwitch()) player->PlayEffect(effect);
+}
+
+void CommonObject::PlayEffect(SoundEffect effect) {
+  if (audioReady_) sounds[static_cast<int>(effect)].Play();
+}
 
 void CommonObject::Awake() {
   _instance = this;
+  eng::Button::onAnyPress = [](const eng::Button&) { PlaySound(SoundEffect::Tap); };
   EventCenter::AddListener(EventType::Music, this, &CommonObject::SetBGSwitch);
   eng::StartSequence(*this, OpenAudio());
 }
@@ -31,6 +49,8 @@ eng::Sequence CommonObject::OpenAudio() {
   co_await eng::EndOfFrame{};
   eng::Audio::Init();
   if (!music.Load(kMusicClip)) eng::LogWarning(std::string("no music clip \"") + kMusicClip + "\"");
+  for (size_t i = 0; i < std::size(kSoundClips); ++i)
+    if (!sounds[i].Load(kSoundClips[i])) eng::LogWarning(std::string("no sound clip \"") + kSoundClips[i] + "\"");
   music.SetLoop(true);
   audioReady_ = true;
   SetBGSwitch(CommonData::Instance().GameData().MusicSwitch());
@@ -38,6 +58,7 @@ eng::Sequence CommonObject::OpenAudio() {
 
 void CommonObject::OnDestroy() {
   EventCenter::RemoveListener(EventType::Music, this, &CommonObject::SetBGSwitch);
+  if (_instance == this) eng::Button::onAnyPress = nullptr;
   music.Stop();
   if (_instance == this) _instance = nullptr;
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "game/base/guarded.h"
 #include "game/core/loader.h"
+#include "game/core/sound_effects.h"
 #include "game/data/common_data.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item_mgr.h"
@@ -67,7 +68,12 @@ void DressItem::Lock(bool visible) {
   if (visible) ShowThumbnail();
 }
 
-void DressItem::OnClickItem() { DressItemMgr::Instance().OnClickDressItem(*this); }
+void DressItem::OnClickItem() {
+  // Something goes on the doll (a take-off button only takes off).
+  const auto& path = CommonData::Instance().DressPath[static_cast<int>(m_table.BigEquipTypeID)];
+  if (m_table.ID != path.DeleteID || m_table.BigEquipTypeID == BigEquipType::Body) PlaySound(SoundEffect::Wear);
+  DressItemMgr::Instance().OnClickDressItem(*this);
+}
 
 void DressItem::SetFrame(bool selected) {
   frameSelected_ = selected;

@@ -12,6 +12,7 @@
 #include "game/base/instance_slot.h"
 #include "game/catalogue/slide.h"
 #include "game/core/required.h"
+#include "game/core/sound_effects.h"
 #include "game/data/suit_items.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"
@@ -273,6 +274,7 @@ void DressPanel::SaveAndLeave(bool toRoom) {
     data.currentSaveID = data.GameData().BodySaveSum();
   }
   if (DressRole* role = DressRole::Instance()) role->SaveRole();
+  PlaySound(SoundEffect::Save);
   Close();
   if (toRoom) Guarded(OpenRoomFromDress)();
 }

@@ -20,6 +20,7 @@
 #include "game/base/guarded.h"
 #include "game/core/loader.h"
 #include "game/core/out_of_photos.h"
+#include "game/core/sound_effects.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
 #include "game/platform/tools.h"
@@ -451,6 +452,7 @@ eng::Sequence RoomPanel::CapturePhoto(std::shared_ptr<bool> written) {
   if (photoControls_) photoControls_->SetActive(false);
   if (eng::Image* close = closeImage_.Get()) close->SetEnabled(false);
   if (flash_) flash_->SetActive(true);
+  PlaySound(SoundEffect::Photo);
   co_await eng::NextFrame{};
 
   // 2. The room as the camera draws it now.

@@ -52,7 +52,7 @@ def freq(note):
 
 
 def add_note(buf, start_s, length_s, note, voice, gain):
-    """Mixes one note into the circular buffer."""
+    """Mixes one note into the buffer, taken as circular (a loop's tail rings on into its start)."""
     f = freq(note)
     attack, release = voice['attack'], voice['release']
     total = length_s + release
@@ -75,7 +75,7 @@ def add_note(buf, start_s, length_s, note, voice, gain):
         s = 0.0
         for k, a in harmonics:
             s += a * math.sin(w * k * i)
-        buf[(start + i) % LOOP_SAMPLES] += gain * env * s
+        buf[(start + i) % len(buf)] += gain * env * s
 
 
 PAD = {'attack': 0.35, 'release': 0.6, 'harmonics': [(1, 1.0), (2, 0.18), (3, 0.05)]}
@@ -103,9 +103,10 @@ def compose():
     return buf
 
 
-def write_wav(buf, out):
+def write_wav(buf, out, level=0.7):
+    """Writes the buffer normalised to `level` of full scale."""
     peak = max(abs(v) for v in buf) or 1.0
-    scale = 0.7 * 32767 / peak
+    scale = level * 32767 / peak
     samples = array.array('h', (int(round(v * scale)) for v in buf))
     if sys.byteorder == 'big':
         samples.byteswap()

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <SDL_mixer.h>
 
 #include "engine/assets/resources.h"
 #include "tests/engine/assets/asset_fixtures.h"
@@ -122,6 +130,51 @@ TEST_P(AudioTest, SourceDestroyedWhilePlayingLeavesNothingBehind) {
   ASSERT_TRUE(next.Load("Audio/other"));
   next.Play();
   EXPECT_TRUE(next.IsPlaying());
+}
+
+TEST_P(AudioTest, ShortSoundsPlayOverOneAnotherAndCountWithoutADevice) {
+  Audio::Init();
+  SoundClip tap, chime;
+  ASSERT_TRUE(tap.Load("Audio/bgm"));
+  ASSERT_TRUE(chime.Load("Audio/other"));
+  tap.Play();
+  chime.Play();
+  tap.Play();
+  EXPECT_EQ(tap.plays(), 2u);
+  EXPECT_EQ(chime.plays(), 1u);
+  if (HasDevice()) {
+    EXPECT_GE(Mix_Playing(-1), 2) << "on channels of their own, at once";
+  }
+  SoundClip none;
+  for (const char* path : {"Audio/none", "../Audio/bgm", ""}) EXPECT_FALSE(none.Load(path)) << path;
+  none.Play();
+  EXPECT_EQ(none.plays(), 0u);
+}
+
+TEST(AudioWithoutSound, AMissingDeviceIsOneLineOfTheLog) {
+  // The ALSA back end on a machine without a sound card: alsa-lib complains at
+  // length on standard error, which Init keeps to its one line.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  Audio::Quit();
+  test::ScratchDir dir;
+  const std::string file = (dir / "stderr.txt").string();
+  std::fflush(stderr);
+  const int saved = dup(STDERR_FILENO);
+  FILE* capture = std::fopen(file.c_str(), "w");
+  ASSERT_NE(capture, nullptr);
+  dup2(fileno(capture), STDERR_FILENO);
+  const bool opened = Audio::Init();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::fclose(capture);
+  Audio::Quit();
+  if (opened) GTEST_SKIP() << "this machine has a sound device";
+  std::ifstream in(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 1u) << (lines.empty() ? "" : lines[0] + " / " + lines.back());
+  EXPECT_NE(lines[0].find("audio: no output device"), std::string::npos) << lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, ::testing::Values("dummy", "no_such_audio_driver"),
