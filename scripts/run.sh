@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the game (building it first when needed). Options go to orlaine: --help lists them.
+# Relative paths in the options (--data-dir saves, --play-script FILE) are taken from the
+# caller's working directory, which this script leaves as it is.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-[ -x build/app/orlaine ] || scripts/setup.sh
-cmake --build build -j"$(nproc)" >/dev/null
-exec build/app/orlaine "$@"
+repo=$(cd "$(dirname "$0")/.." && pwd)
+[ -x "$repo/build/app/orlaine" ] || "$repo/scripts/setup.sh"
+cmake --build "$repo/build" -j"$(nproc)" >/dev/null
+exec "$repo/build/app/orlaine" "$@"

@@ -114,8 +114,10 @@ std::string CommandLine::Usage(const std::string& program) {
   --data-dir DIR       keep preferences and saves in DIR
                        (default $XDG_DATA_HOME/orlaine)
   --pictures-dir DIR   save photos in DIR (default the pictures folder + /Orlaine)
-  --lang CODE          play in this language instead of the system's
-                       (en, zh_CN, zh_TW, ja, ... or a language number 0-42)
+  --lang CODE          play in this language instead of the system's: the game
+                       has texts in en (English), zh_CN (simplified Chinese)
+                       and zh_TW (traditional Chinese); any other locale or
+                       language number 0-42 plays in English
   --window WxH         window size in points (headless: pixels); default the
                        size the window was last left at, else 1280x720
   --fullscreen         start fullscreen (F11 toggles)
@@ -123,7 +125,8 @@ std::string CommandLine::Usage(const std::string& program) {
   --version            show the version
   --help               show this text
 
-Escape is the back key.
+Escape closes the top-most page or window, else it is the back key;
+F11 toggles fullscreen.
 )";
 }
 
