@@ -410,9 +410,12 @@ TEST_F(Story, TheBackKeyClosesTheLogBeforeAnythingElse) {
   EXPECT_FALSE(panel()->historyOpen());
   EXPECT_FALSE(panels().IsOpen("ToastTip")) << "the press closed the log and did nothing more";
   EXPECT_NE(panel(), nullptr);
-  // With the log closed, the back key is the game's again: the exit hint.
+  // With the log closed, Escape on the desktop closes the top-most page that
+  // has a close control (docs/ui.md): the story itself, by its "Close".
   Run("key escape\n");
-  EXPECT_TRUE(panels().IsOpen("ToastTip"));
+  game.Seconds(0.3);  // the close button's press feedback
+  EXPECT_EQ(panel(), nullptr);
+  EXPECT_FALSE(panels().IsOpen("ToastTip"));
 }
 
 }  // namespace
