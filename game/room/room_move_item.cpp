@@ -99,8 +99,11 @@ void RoomMoveItem::FollowPointer(const eng::PointerEventData& data) {
 void RoomMoveItem::OnEndDrag(eng::PointerEventData& data) {
   RoomPanel* panel = RoomPanel::Instance();
   if (panel) panel->SetDeleteIcon(false);
+  // The room's own delete target, not any control of that name (a doll cell's delete
+  // button in the list is one too).
   const eng::Node* dropped = data.pointerCurrentRaycast;
-  if (dropped && dropped->name() == kDeleteTarget) {
+  const eng::Node* target = panel ? panel->DeleteTarget() : nullptr;
+  if (dropped && dropped->name() == kDeleteTarget && (!target || dropped == target)) {
     eng::Destroy(&node());
     return;
   }

@@ -44,6 +44,8 @@ class RoomPanel : public PanelBase {
 
   eng::Node* Content() const { return content_.Get(); }
   eng::Node* Temp() const { return temp_.Get(); }
+  // The drop target that deletes a dragged object ("UI/Delete").
+  eng::Node* DeleteTarget() const { return deleteTarget_.Get(); }
 
   // The delete target on and the camera button off while an object is dragged.
   void SetDeleteIcon(bool on);

@@ -213,6 +213,20 @@ TEST_F(RoomDolls, ADollIsDrawnFromItsRecord) {
   EXPECT_GT(frames.size(), 1u);
 }
 
+TEST_F(RoomDolls, AnObjectDroppedOnADollCellsDeleteButtonStaysInTheRoom) {
+  SaveDoll(1, {kBody});
+  OpenRoom();
+  Click(Cell(1)->node());  // a doll in the room to drag
+  ASSERT_EQ(Dolls().size(), 1u);
+  eng::Handle<RoomMoveItem> doll = Dolls().front();
+  Drag(CentreOf(doll->node()), CentreOf(*Cell(1)->node().Find("Delete")));
+  game->Frames(1);
+  EXPECT_TRUE(doll) << "only the room's delete target deletes";
+  EXPECT_EQ(Dolls().size(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(DollFile(1)));
+  EXPECT_FALSE(panel()->Child<eng::CanvasGroup>("UI/DollDeleteTip").blocksRaycasts) << "a drop is not a tap";
+}
+
 TEST_F(RoomDolls, DeletingADollAsksFirstThenRemovesItsCellAndFileAndItsCopiesAtTheNextOpening) {
   SaveDoll(1, {kBody});
   SaveDoll(2, {kBody, kFrontHair});
