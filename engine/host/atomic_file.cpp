@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <system_error>
 
 namespace eng {
 namespace {
@@ -63,6 +64,50 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
   }
   SyncDirectory(dir);
   return true;
+}
+
+bool IsAtomicTempFile(std::string_view name) {
+  // "<target>.tmp<digits>_<digits>", as WriteFileAtomically names them.
+  const std::size_t tmp = name.rfind(".tmp");
+  if (tmp == std::string_view::npos || tmp == 0) return false;
+  const std::string_view tail = name.substr(tmp + 4);
+  const std::size_t underscore = tail.find('_');
+  if (underscore == 0 || underscore == std::string_view::npos || underscore + 1 == tail.size())
+    return false;
+  auto digits = [](std::string_view s) {
+    for (char c : s)
+      if (c < '0' || c > '9') return false;
+    return true;
+  };
+  return digits(tail.substr(0, underscore)) && digits(tail.substr(underscore + 1));
+}
+
+void RemoveLeftoverTempFiles(const std::filesystem::path& dir, std::string_view targetPrefix) {
+  std::error_code ec;
+  std::filesystem::directory_iterator it(dir.empty() ? "." : dir, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(targetPrefix) || !IsAtomicTempFile(name)) continue;
+    std::error_code removeError;
+    std::filesystem::remove(it->path(), removeError);
+  }
+}
+
+std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file,
+                                                   std::string* error) {
+  constexpr int kMostAsideNames = 100000;
+  std::error_code ec;
+  for (int n = 1; n <= kMostAsideNames; ++n) {
+    std::filesystem::path aside = file.string() + ".broken-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    if (ec) break;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) break;
+    SyncDirectory(file.parent_path());
+    return aside;
+  }
+  if (error) *error = ec ? ec.message() : std::string("no free name to keep it aside");
+  return std::nullopt;
 }
 
 }  // namespace eng

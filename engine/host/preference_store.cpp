@@ -182,42 +182,23 @@ void PreferenceStore::Load() {
 }
 
 void PreferenceStore::KeepDamagedFileAside(std::string_view reason) {
-  std::filesystem::path aside;
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    aside = file_.string() + ".broken-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec) && !ec) break;
-    if (ec || n >= 100000) {
-      LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) +
-                 ") and no free name to keep it aside; it is left in place");
-      // Not marked dirty: the damaged file stays as it is until a change is made.
-      return;
-    }
-  }
-  std::filesystem::rename(file_, aside, ec);
-  if (ec) {
+  std::string error;
+  const auto aside = KeepFileAside(file_, &error);
+  if (!aside) {
     LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) +
-               ") cannot be moved aside: " + ec.message() + "; it is left in place");
+               ") cannot be moved aside: " + error + "; it is left in place");
+    // Not marked dirty: the damaged file stays as it is until a change is made.
     return;
   }
   LogWarning("prefs: damaged " + file_.string() + " (" + std::string(reason) + "); kept aside as " +
-             aside.string());
+             aside->string());
   // Put a sound file back in its place right away.
   dirty_ = true;
   Flush();
 }
 
 void PreferenceStore::RemoveStaleTempFiles() const {
-  // Left behind only when a process died between creating and renaming its temp file.
-  std::error_code ec;
-  const std::string prefix = file_.filename().string() + ".tmp";
-  std::filesystem::directory_iterator it(file_.parent_path().empty() ? "." : file_.parent_path(),
-                                         ec);
-  if (ec) return;
-  for (const auto& entry : it) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
-  }
+  RemoveLeftoverTempFiles(file_.parent_path(), file_.filename().string());
 }
 
 bool PreferenceStore::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }

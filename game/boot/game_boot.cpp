@@ -9,6 +9,7 @@
 #include "game/boot/component_registration.h"
 #include "game/boot/scene_loader.h"
 #include "game/data/local_data_manager.h"
+#include "game/data/saved_dolls.h"
 
 namespace orl {
 
@@ -20,6 +21,7 @@ void ResetGameState() {
 void BootGame(eng::Scene& scene, const std::string& sceneLayout) {
   RegisterGameComponents();
   LocalDataManager::Instance().SetDataDirectory(eng::Directories::PersistentData());
+  ClearLeftoverSaveFiles();
 
   eng::Node* cameraNode = scene.CreateNode("Main Camera");
   cameraNode->AddComponent<eng::Camera>();

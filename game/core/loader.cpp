@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/assets/resources.h"
 #include "engine/scene/log.h"
@@ -32,19 +34,37 @@ eng::PictureArchive* AssetBundleLoader::OpenArchive(const std::string& key) {
   std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
   // Keys come from tables: never let one reach outside the archive folder.
   if (!eng::Resources::IsSafePath(lower)) return nullptr;
-  auto archive = eng::PictureArchive::Open(eng::Resources::StreamingAssetsDir() / (lower + ".bytes"));
-  if (!archive) return nullptr;  // not remembered: the next request tries again
+  const std::filesystem::path file = eng::Resources::StreamingAssetsDir() / (lower + ".bytes");
+  auto archive = eng::PictureArchive::Open(file);
+  if (!archive) {
+    // A missing archive is an item without pictures; one that is there and does not open is damage.
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) ReportDamage("damaged picture archive " + file.string());
+    return nullptr;  // not remembered: the next request tries again
+  }
   return (openArchives_[key] = std::move(archive)).get();
 }
 
 std::shared_ptr<eng::Picture> AssetBundleLoader::GetSpriteFromAB(const std::string& archive, const std::string& name) {
-  eng::PictureArchive* a = OpenArchive("thumb/" + archive);
-  return a ? a->Get(name) : nullptr;
+  const std::string key = "thumb/" + archive;
+  return PictureOf(OpenArchive(key), key, name);
 }
 
 std::shared_ptr<eng::Picture> AssetBundleLoader::GetABSprite(const std::string& name) {
-  eng::PictureArchive* a = OpenArchive("item/" + name);
-  return a ? a->Get(name) : nullptr;
+  const std::string key = "item/" + name;
+  return PictureOf(OpenArchive(key), key, name);
+}
+
+std::shared_ptr<eng::Picture> AssetBundleLoader::PictureOf(eng::PictureArchive* archive, const std::string& key,
+                                                           const std::string& name) {
+  if (!archive) return nullptr;
+  auto picture = archive->Get(name);
+  if (!picture && archive->Contains(name)) ReportDamage("damaged picture \"" + name + "\" in archive " + key);
+  return picture;
+}
+
+void AssetBundleLoader::ReportDamage(const std::string& what) {
+  if (reportedDamage_.insert(what).second) eng::LogError(what);
 }
 
 void AssetBundleLoader::UnloadUnUsedAtlas(bool unloadAll) {

@@ -4,6 +4,7 @@
 // once and keeps it open, and remembers each layout, until a screen that used
 // many pictures lets everything go.
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,14 @@ class AssetBundleLoader : public ILoader {
 
  private:
   eng::PictureArchive* OpenArchive(const std::string& key);
+  // Picture `name` of `archive`; a picture the archive lists but cannot give is damaged.
+  std::shared_ptr<eng::Picture> PictureOf(eng::PictureArchive* archive, const std::string& key,
+                                          const std::string& name);
+  // Logs a damaged archive or picture the first time in a run.
+  void ReportDamage(const std::string& what);
 
   std::map<std::string, std::unique_ptr<eng::PictureArchive>, std::less<>> openArchives_;
+  std::set<std::string, std::less<>> reportedDamage_;  // outlives unloading: once a run
   std::map<std::string, std::shared_ptr<const eng::LayoutTemplate>, std::less<>> layouts_;
 };
 

@@ -31,7 +31,8 @@
 //   MessageEnd.
 //
 // The reader finds members by name, checks each member's type, the class names
-// and the library, and fails on anything else.
+// and the library, and fails on anything else, except that a room object whose
+// kind is outside Body..Word is skipped and the rest of the room read.
 
 namespace orl {
 namespace {
@@ -346,26 +347,25 @@ bool ValidRoomMoveType(std::int32_t v) {
          v <= static_cast<std::int32_t>(RoomMoveType::Word);
 }
 
-bool ReadEnum(const Document& doc, const Value& v, const MemberType& type, RoomMoveType& out) {
-  std::int32_t raw = 0;
-  if (type.binary == BinaryType::Primitive) {
-    if (!ReadInt32(v, raw)) return false;
-  } else {
-    Fields f;
-    if (!f.Bind(doc, doc.Resolve<ClassObject>(v), EnumLayout()) || !ReadInt32(f[0], raw))
-      return false;
-  }
-  if (!ValidRoomMoveType(raw)) return false;
-  out = static_cast<RoomMoveType>(raw);
-  return true;
+// The enum's stored value, whatever it is; the caller checks its range.
+bool ReadEnum(const Document& doc, const Value& v, const MemberType& type, std::int32_t& raw) {
+  if (type.binary == BinaryType::Primitive) return ReadInt32(v, raw);
+  Fields f;
+  return f.Bind(doc, doc.Resolve<ClassObject>(v), EnumLayout()) && ReadInt32(f[0], raw);
 }
 
-bool ReadItem(const Document& doc, const ClassObject* object, LocalRoomDataItem& out) {
+enum class ItemRead { Ok, UnknownKind, Damaged };
+
+ItemRead ReadItem(const Document& doc, const ClassObject* object, LocalRoomDataItem& out) {
   Fields f;
-  if (!f.Bind(doc, object, ItemLayout(), {{"type", Int32Type()}})) return false;
-  return ReadFinite(f[0], out.posX) && ReadFinite(f[1], out.posY) &&
-         ReadEnum(doc, f[2], f.TypeOf(2), out.type) && ReadInt32(f[3], out.ID) &&
-         ReadString(doc, f[4], out.Text) && ReadInt32(f[5], out.SaveNameID);
+  std::int32_t kind = 0;
+  if (!f.Bind(doc, object, ItemLayout(), {{"type", Int32Type()}})) return ItemRead::Damaged;
+  if (!ReadFinite(f[0], out.posX) || !ReadFinite(f[1], out.posY) || !ReadEnum(doc, f[2], f.TypeOf(2), kind) ||
+      !ReadInt32(f[3], out.ID) || !ReadString(doc, f[4], out.Text) || !ReadInt32(f[5], out.SaveNameID))
+    return ItemRead::Damaged;
+  if (!ValidRoomMoveType(kind)) return ItemRead::UnknownKind;
+  out.type = static_cast<RoomMoveType>(kind);
+  return ItemRead::Ok;
 }
 
 bool ReadItemList(const Document& doc, const Value& v, std::vector<LocalRoomDataItem>& out) {
@@ -383,8 +383,10 @@ bool ReadItemList(const Document& doc, const Value& v, std::vector<LocalRoomData
   for (std::int32_t i = 0; i < list.size; ++i) {
     LocalRoomDataItem item;
     const Value& slot = array->elements[static_cast<std::size_t>(i)];
-    if (!ReadItem(doc, doc.Resolve<ClassObject>(slot), item)) return false;
-    out.push_back(std::move(item));
+    const ItemRead read = ReadItem(doc, doc.Resolve<ClassObject>(slot), item);
+    if (read == ItemRead::Damaged) return false;
+    // An object of a kind this version does not know is left out; the room stays.
+    if (read == ItemRead::Ok) out.push_back(std::move(item));
   }
   return true;
 }
@@ -457,7 +459,7 @@ std::optional<LocalRoomDataItem> DeserializeLocalData<LocalRoomDataItem>(std::st
   auto doc = nrbf::Decode(bytes);
   if (!doc) return std::nullopt;
   LocalRoomDataItem out;
-  if (!ReadItem(*doc, Root(*doc), out)) return std::nullopt;
+  if (ReadItem(*doc, Root(*doc), out) != ItemRead::Ok) return std::nullopt;
   return out;
 }
 

@@ -52,15 +52,19 @@ bool LocalDataManager::WriteFile(std::string_view relative, std::string_view byt
   return true;
 }
 
-std::optional<std::string> LocalDataManager::ReadFile(std::string_view relative) const {
+std::optional<std::string> LocalDataManager::ReadFile(std::string_view relative) {
   const auto path = Resolve(relative);
   if (!path) return std::nullopt;
   // Only regular files: opening a FIFO or a device could block or never end.
   std::error_code ec;
   if (!std::filesystem::is_regular_file(*path, ec)) return std::nullopt;
   const auto size = std::filesystem::file_size(*path, ec);
+  if (ec) return std::nullopt;
   const std::size_t limit = nrbf::DecodeLimits{}.max_input_bytes;
-  if (ec || size > limit) return std::nullopt;
+  if (size > limit) {
+    KeepDamagedFile(relative, "larger than any save record");
+    return std::nullopt;
+  }
   std::ifstream in(*path, std::ios::binary);
   if (!in) return std::nullopt;
   // Read at most one byte past the limit in case the file grew since the check.
@@ -70,6 +74,22 @@ std::optional<std::string> LocalDataManager::ReadFile(std::string_view relative)
   if (in.bad() || got > limit) return std::nullopt;
   bytes.resize(got);
   return bytes;
+}
+
+void LocalDataManager::KeepDamagedFile(std::string_view relative, std::string_view reason) {
+  const auto path = Resolve(relative);
+  if (!path) return;
+  const std::string name = path->string();
+  if (leftInPlace_.contains(name)) return;
+  std::string error;
+  if (const auto aside = eng::KeepFileAside(*path, &error)) {
+    eng::LogError("damaged save file " + name + " (" + std::string(reason) + "); kept aside as " +
+                  aside->string());
+    return;
+  }
+  leftInPlace_.insert(name);
+  eng::LogError("damaged save file " + name + " (" + std::string(reason) +
+                ") cannot be moved aside: " + error + "; it is left in place");
 }
 
 }  // namespace orl

@@ -3,8 +3,11 @@
 //   dolls: D/BodyDir/BodySave_<n>.data   (prefix "//BodyDir/BodySave_")
 //   room:  D/RoomSave_0.data             (prefix "RoomSave_")
 // Files are replaced atomically, so a failed save leaves the previous file intact.
+// A damaged file is logged and kept aside as "<file>.broken-<n>" when it is read,
+// so that no later save replaces it.
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -30,13 +33,16 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
     return WriteFile(relative, SerializeLocalData(record));
   }
 
-  // The T held by D + "/" + relative; none when the file is missing, unreadable,
-  // damaged or of another record type.
+  // The T held by D + "/" + relative; none when the file is missing, not a regular
+  // file, unreadable, damaged or of another record type. A file that is there but
+  // holds no T is damaged: logged and kept aside (KeepDamagedFile).
   template <typename T>
-  std::optional<T> ReadData(std::string_view relative) const {
+  std::optional<T> ReadData(std::string_view relative) {
     auto bytes = ReadFile(relative);
     if (!bytes) return std::nullopt;
-    return DeserializeLocalData<T>(*bytes);
+    auto record = DeserializeLocalData<T>(*bytes);
+    if (!record) KeepDamagedFile(relative, "not a readable save record");
+    return record;
   }
 
   // D joined with `relative`, whose "/"-separated parts may repeat separators
@@ -46,9 +52,13 @@ class LocalDataManager : public SingleTon<LocalDataManager> {
 
  private:
   bool WriteFile(std::string_view relative, std::string_view bytes);
-  std::optional<std::string> ReadFile(std::string_view relative) const;
+  std::optional<std::string> ReadFile(std::string_view relative);
+  // Logs the damage and moves the file aside; a file that cannot be moved is
+  // logged once a run and left in place.
+  void KeepDamagedFile(std::string_view relative, std::string_view reason);
 
   std::filesystem::path directory_;
+  std::set<std::string, std::less<>> leftInPlace_;  // damaged files already reported
 };
 
 }  // namespace orl

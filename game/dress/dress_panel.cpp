@@ -19,6 +19,8 @@
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
+#include "game/data/saved_dolls.h"
+#include "game/core/toast_tip.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_horizontal_item.h"
@@ -44,6 +46,8 @@ constexpr const char* kItemLayout = "Prefabs/Dress/DressItem";
 constexpr const char* kRoleLayout = "Prefabs/Role/Role";
 constexpr int kBookFromDress = 111;
 constexpr int kBannerPosition = 2;
+constexpr int kNoDollNumberLeftText = 12900;
+constexpr int kDollNotSavedText = 12901;
 constexpr float kSlideTime = 0.2f;
 constexpr float kFoldTime = 0.3f;
 constexpr float kDollX = -100.0f;
@@ -268,12 +272,20 @@ void DressPanel::CloseSaveTip() {
 
 void DressPanel::SaveAndLeave(bool toRoom) {
   auto& data = CommonData::Instance();
+  // A doll that cannot be saved keeps the screen open with her, and says why.
+  auto refuse = [this](int text) {
+    CloseSaveTip();
+    PanelController::Instance().Open<ToastTip>({ToastType::LangID, text});
+  };
   if (isNewDoll) {
+    const ReservedDollNumber reserved = ReserveNewDollNumber();
+    if (reserved.result == NewDollNumber::NoNumberLeft) return refuse(kNoDollNumberLeftText);
+    if (reserved.result == NewDollNumber::CounterNotSaved) return refuse(kDollNotSavedText);
+    // The number is taken whether or not the file is written: a retry writes the same doll.
     isNewDoll = false;
-    data.GameData().SetBodySaveSum(data.GameData().BodySaveSum() + 1);
-    data.currentSaveID = data.GameData().BodySaveSum();
+    data.currentSaveID = reserved.number;
   }
-  if (DressRole* role = DressRole::Instance()) role->SaveRole();
+  if (DressRole* role = DressRole::Instance(); role && !role->SaveRole()) return refuse(kDollNotSavedText);
   PlaySound(SoundEffect::Save);
   Close();
   if (toRoom) Guarded(OpenRoomFromDress)();

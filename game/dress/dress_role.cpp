@@ -7,7 +7,7 @@
 #include "game/base/instance_slot.h"
 #include "game/data/common_data.h"
 #include "game/data/language_manager.h"
-#include "game/data/local_data_manager.h"
+#include "game/data/saved_dolls.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
@@ -17,7 +17,6 @@ namespace orl {
 
 namespace {
 
-constexpr const char* kSavePrefix = "//BodyDir/BodySave_";
 constexpr int kNickNameText = 10022;
 
 }  // namespace
@@ -46,12 +45,11 @@ bool DressRole::SaveRole() {
   record.HairColor = HairColorID();
   for (RoleItem* p : pictures) record.roleData.push_back(p->m_table.ID);
   record.NickName = Lang(kNickNameText, record.SaveNameID);
-  return LocalDataManager::Instance().SaveData(record, kSavePrefix);
+  return WriteSavedDoll(record);
 }
 
 void DressRole::CreateBuyLocalData(int saveId) {
-  auto record =
-      LocalDataManager::Instance().ReadData<LocalRoleData>("/BodyDir/BodySave_" + std::to_string(saveId) + ".data");
+  auto record = ReadSavedDoll(saveId);
   if (!record) return;
   SetHairColorID(record->HairColor);
   for (int id : record->RoleDataIDList())

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/local_data.h"
+#include "game/data/saved_dolls.h"
 
 namespace eng {
 class Node;
@@ -16,18 +17,11 @@ namespace orl {
 
 class RoomMoveItem;
 
-// Every readable doll record in "BodyDir" (created when missing), newest first.
-// Dolls are numbered in the order they were made, so newest first is the
-// highest save number first; file times are not used, because every save
-// replaces its file and would move an edited or renamed doll to the top.
-// Files that are not doll records are skipped.
-std::vector<LocalRoleData> SavedDollsNewestFirst();
-
-// The record of doll `id`, or none when its file is missing or unreadable.
-std::optional<LocalRoleData> ReadSavedDoll(int32_t id);
-
-// Fills the Body list's content with one cell per saved doll, newest first,
-// below the list's "AddBG" head.
+// Fills the Body list's content with one cell per saved doll (ReadSavedDolls),
+// newest first, below the list's "AddBG" head. Dolls are numbered in the order
+// they were made, so newest first is the highest number first; file times are
+// not used, because every save replaces its file and would move an edited or
+// renamed doll to the top.
 void BuildDollList(eng::Node& content);
 
 // A full-size copy of the doll as the last child of the room's Content, of kind

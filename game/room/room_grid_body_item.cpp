@@ -14,7 +14,7 @@
 #include "game/core/panel_controller.h"
 #include "game/base/content_error.h"
 #include "game/core/required.h"
-#include "game/data/local_data_manager.h"
+#include "game/data/saved_dolls.h"
 #include "game/dress/dress_panel.h"
 #include "game/room/room_dolls.h"
 #include "game/room/room_move_item.h"
@@ -27,7 +27,6 @@ namespace orl {
 namespace {
 constexpr const char* kCellLayout = "Prefabs/Room/RoomGridBodyItem";
 constexpr const char* kSmallDollLayout = "Prefabs/Role/RoomGridRole";
-constexpr const char* kSavePrefix = "//BodyDir/BodySave_";
 
 eng::Node& ChildOf(eng::Node& cell, const char* path) { return RequireChild(cell, path, kCellLayout); }
 
@@ -62,7 +61,7 @@ RoomGridBodyItem& RoomGridBodyItem::Create(eng::Node& cell, LocalRoleData record
 
 void RoomGridBodyItem::OnNameChanged(const std::string& text) {
   record_.NickName = text;
-  LocalDataManager::Instance().SaveData(record_, kSavePrefix);
+  WriteSavedDoll(record_);
 }
 
 void RoomGridBodyItem::AskDelete() {
@@ -73,11 +72,7 @@ void RoomGridBodyItem::AskDelete() {
 void RoomGridBodyItem::Delete() {
   const int32_t id = record_.SaveNameID;
   eng::Destroy(&node());
-  auto path = LocalDataManager::Instance().Resolve("/BodyDir/BodySave_" + std::to_string(id) + ".data");
-  if (!path) return;
-  std::error_code ec;
-  std::filesystem::remove(*path, ec);  // already gone: nothing to do
-  if (ec) eng::LogWarning("cannot delete " + path->string() + ": " + ec.message());
+  DeleteSavedDoll(id);
 }
 
 void RoomGridBodyItem::Edit() {

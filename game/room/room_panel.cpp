@@ -62,6 +62,9 @@ constexpr const char* kChatLayout = "Prefabs/Room/RoomChatItem";
 constexpr const char* kRoomFile = "/RoomSave_0.data";
 constexpr const char* kRoomPrefix = "RoomSave_";
 constexpr int kBookFromRoom = 222;
+// More objects than a room can show or a player places; a file with more (damage,
+// tampering) would otherwise keep the screen building them for minutes.
+constexpr std::size_t kMostRoomObjects = 1000;
 constexpr int kBannerPosition = 2;
 constexpr int kPhotoSavedText = 10035;
 constexpr int kDeleteDollText = 12701;
@@ -255,7 +258,13 @@ std::optional<LocalRoleData> RoomPanel::CreateRoleByData(int id) const { return 
 
 void RoomPanel::RestoreRoom(const LocalRoomData& record) {
   SetBGID(record.BGID);
-  for (const LocalRoomDataItem& item : record.localRoomDataItems) {
+  const auto& items = record.localRoomDataItems;
+  const std::size_t count = std::min(items.size(), kMostRoomObjects);
+  if (count < items.size())
+    eng::LogWarning("the saved room holds " + std::to_string(items.size()) + " objects; the first " +
+                    std::to_string(count) + " are put back");
+  for (std::size_t i = 0; i < count; ++i) {
+    const LocalRoomDataItem& item = items[i];
     try {
       RestoreObject(item);
     } catch (const std::exception& e) {

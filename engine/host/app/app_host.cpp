@@ -73,6 +73,11 @@ AppHost::AppHost(AppOptions options) : options_(std::move(options)) {
 }
 
 AppHost::~AppHost() {
+  // However the run ends (the game's own quit, the window's close, SIGTERM or
+  // SIGINT, which SDL turns into a quit, or the end of a play script), the
+  // application loses the focus for good: whatever is kept on focus loss is
+  // kept now too.
+  if (scene_) SetFocus(false);
   EndOfFrame();  // last chance for listeners to save
   if (remembered_) remembered_->Save();
   if (textInputOn_) SDL_StopTextInput();

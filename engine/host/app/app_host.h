@@ -81,7 +81,8 @@ class AppHost {
 
   // Focus lost (false) and regained (true): the listeners run, then every
   // active component hears OnApplicationFocus. Repeats of the same state are
-  // dropped. Scripts and tests call it directly.
+  // dropped. Scripts and tests call it directly. The host's end is a last
+  // focus loss, so what is saved on focus loss is saved on every quit.
   void SetFocus(bool hasFocus);
   bool hasFocus() const { return hasFocus_; }
   std::vector<std::function<void(bool)>> focusListeners;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/assets/picture.h"
@@ -122,6 +125,36 @@ TEST_F(AppHostTest, FocusChangesReachListenersAndComponentsOnce) {
   EXPECT_EQ(heard, (std::vector<bool>{false, true}));
   EXPECT_EQ(recorder_->focus, (std::vector<bool>{false, true}));
   EXPECT_TRUE(host_->hasFocus());
+  host_->focusListeners.clear();  // `heard` dies with this test; the host's end is a focus loss
+}
+
+TEST_F(AppHostTest, TheEndOfTheRunIsALastFocusLossBeforeTheLastSave) {
+  // Whatever is kept on focus loss is kept on every quit too, before the end-of-frame save.
+  for (bool focusedAtTheEnd : {true, false}) {
+    SCOPED_TRACE(focusedAtTheEnd ? "focused" : "already in the background");
+    auto events = std::make_shared<std::vector<std::string>>();
+    host_->focusListeners.push_back([events](bool f) { events->push_back(f ? "listener: gained" : "listener: lost"); });
+    host_->endOfFrameListeners.push_back([events] { events->push_back("end of frame"); });
+    if (!focusedAtTheEnd) host_->SetFocus(false);
+    events->clear();
+    host_->RequestQuit();
+    host_.reset();
+    const std::vector<std::string> lastFocusLoss = {"listener: lost", "end of frame"};
+    EXPECT_EQ(*events, focusedAtTheEnd ? lastFocusLoss : std::vector<std::string>{"end of frame"});
+    SetUp();
+  }
+}
+
+TEST_F(AppHostTest, TerminateAndInterruptSignalsEndTheRunLikeAQuit) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    ASSERT_FALSE(host_->quitRequested());
+    std::raise(signal);
+    host_->Tick();
+    EXPECT_TRUE(host_->quitRequested());
+    host_.reset();
+    SetUp();
+  }
 }
 
 TEST_F(AppHostTest, QuitEventEndsTheRun) {

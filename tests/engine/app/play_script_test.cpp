@@ -191,6 +191,7 @@ TEST_F(PlayScriptTest, KeysTextAndFocus) {
   EXPECT_EQ(rec->typed, "你好 world");
   EXPECT_EQ(focus, (std::vector<bool>{false, true}));
   TextFocus::Clear();
+  host_->focusListeners.clear();  // `focus` dies with this test; the host's end is a focus loss
 }
 
 TEST_F(PlayScriptTest, ScreenshotWritesAnOpaquePngOfTheScreen) {

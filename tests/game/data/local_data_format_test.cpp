@@ -197,8 +197,6 @@ TEST(LocalDataFormat, ChecksNamesAndTypes) {
   };
   for (const Case& c : dolls) EXPECT_FALSE(DeserializeLocalData<LocalRoleData>(c.bytes)) << c.what;
   const Case rooms[] = {
-      {"enum value out of range", Patch(room, Str("value__") + Hex("00 08 02000000 04000000"),
-                                        Str("value__") + Hex("00 08 02000000 06000000"))},
       {"enum class name", Patch(room, Hex("05 FAFFFFFF") + Str("RoomMoveType"),
                                 Hex("05 FAFFFFFF") + Str("RoomMoveTypf"))},
       {"NaN position", Patch(room, Hex("0000C03F"), Hex("0000C07F"))},
@@ -207,6 +205,34 @@ TEST(LocalDataFormat, ChecksNamesAndTypes) {
       {"item is null", Patch(room, Hex("09 05000000 0D 03"), Hex("0D 04"))},
   };
   for (const Case& c : rooms) EXPECT_FALSE(DeserializeLocalData<LocalRoomData>(c.bytes)) << c.what;
+}
+
+TEST(LocalDataFormat, AnObjectOfAnUnknownKindIsSkippedAndTheRoomRead) {
+  // The hand-checked room with its one object's kind patched out of range: an empty room.
+  const std::string sixth = Patch(SmallRoomBytes(), Str("value__") + Hex("00 08 02000000 04000000"),
+                                  Str("value__") + Hex("00 08 02000000 06000000"));
+  auto patched = DeserializeLocalData<LocalRoomData>(sixth);
+  ASSERT_TRUE(patched);
+  EXPECT_EQ(patched->BGID, 5);
+  EXPECT_TRUE(patched->localRoomDataItems.empty());
+
+  // Unknown kinds among known ones: the known keep their order.
+  LocalRoomData room;
+  room.BGID = 40001;
+  const std::int32_t kinds[] = {2, 0, 3, 6, -1, 5, 1, 2147483647};
+  for (std::int32_t kind : kinds) {
+    LocalRoomDataItem item;
+    item.type = static_cast<RoomMoveType>(kind);
+    item.ID = 100 + kind;
+    room.localRoomDataItems.push_back(item);
+  }
+  auto back = DeserializeLocalData<LocalRoomData>(SerializeLocalData(room));
+  ASSERT_TRUE(back);
+  std::vector<std::int32_t> ids;
+  for (const LocalRoomDataItem& item : back->localRoomDataItems) ids.push_back(item.ID);
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{102, 103, 105, 101}));
+  // A lone object of an unknown kind is no object.
+  EXPECT_FALSE(DeserializeLocalData<LocalRoomDataItem>(SerializeLocalData(room.localRoomDataItems[1])));
 }
 
 TEST(LocalDataFormat, FlippedBytesNeverReadAsABrokenRecord) {

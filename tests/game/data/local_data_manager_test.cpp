@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/log.h"
+#include "game/data/nrbf/decoder.h"
 
 namespace orl {
 namespace {
@@ -90,7 +91,11 @@ TEST_F(LocalDataManagerTest, SavesUnderThePrefixAndReadsBack) {
   ASSERT_TRUE(manager().SaveData(room, "RoomSave_"));
   EXPECT_TRUE(fs::is_regular_file(dir_ / "RoomSave_0.data"));
   EXPECT_EQ(manager().ReadData<LocalRoomData>("/RoomSave_0.data"), room);
+  LogCapture capture;
   EXPECT_FALSE(manager().ReadData<LocalRoleData>("/RoomSave_0.data")) << "wrong record type";
+  // Where a doll was expected, a room is damage: kept aside like any other.
+  EXPECT_NE(capture.text().find("damaged save file"), std::string::npos) << capture.text();
+  EXPECT_EQ(DeserializeLocalData<LocalRoomData>(Slurp(dir_ / "RoomSave_0.data.broken-1")), room);
 }
 
 TEST_F(LocalDataManagerTest, SavingTwiceLeavesOneFileWithTheSecondRecord) {
@@ -137,6 +142,51 @@ TEST_F(LocalDataManagerTest, UnreadableFilesReadAsNone) {
   EXPECT_FALSE(manager().ReadData<LocalRoleData>("//BodyDir/pipe")) << "must not block";
   EXPECT_FALSE(manager().ReadData<LocalRoleData>("//BodyDir/BodySave_9.data")) << "missing";
   EXPECT_FALSE(manager().ReadData<LocalRoleData>("//BodyDir")) << "a directory";
+}
+
+TEST_F(LocalDataManagerTest, ADamagedFileIsLoggedAndKeptAsideBeforeAnythingReplacesIt) {
+  const std::string good = SerializeLocalData(Doll(2, "two"));
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"truncated", good.substr(0, good.size() / 2)},
+      {"garbage", "\x00\x01 not a record"},
+      {"empty", ""},
+      {"larger than any record", std::string(nrbf::DecodeLimits{}.max_input_bytes + 1, 'x')},
+  };
+  fs::create_directories(dir_ / "BodyDir");
+  const fs::path file = dir_ / "BodyDir" / "BodySave_2.data";
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ++n;
+    std::ofstream(file, std::ios::binary) << c.bytes;
+    LogCapture capture;
+    EXPECT_FALSE(manager().ReadData<LocalRoleData>("//BodyDir/BodySave_2.data"));
+    const fs::path aside = dir_ / "BodyDir" / ("BodySave_2.data.broken-" + std::to_string(n));
+    EXPECT_NE(capture.text().find("damaged save file " + file.string()), std::string::npos) << capture.text();
+    EXPECT_NE(capture.text().find(aside.string()), std::string::npos) << capture.text();
+    EXPECT_EQ(Slurp(aside), c.bytes) << "the damaged bytes are kept as they were";
+    EXPECT_FALSE(fs::exists(file));
+    // Once: the file is out of the way, the next read finds nothing to report.
+    EXPECT_FALSE(manager().ReadData<LocalRoleData>("//BodyDir/BodySave_2.data"));
+    EXPECT_EQ(std::count(capture.text().begin(), capture.text().end(), '\n'), 1) << capture.text();
+    ASSERT_TRUE(manager().SaveData(Doll(2, "new"), "//BodyDir/BodySave_"));
+    EXPECT_EQ(Slurp(aside), c.bytes) << "a later save leaves the kept copy alone";
+  }
+}
+
+TEST_F(LocalDataManagerTest, ADamagedFileThatCannotBeMovedIsReportedOnce) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  std::ofstream(dir_ / "RoomSave_0.data", std::ios::binary) << "damaged";
+  fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
+  LogCapture capture;
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(manager().ReadData<LocalRoomData>("/RoomSave_0.data"));
+  EXPECT_NE(capture.text().find("left in place"), std::string::npos) << capture.text();
+  EXPECT_EQ(std::count(capture.text().begin(), capture.text().end(), '\n'), 1) << capture.text();
+  EXPECT_EQ(Slurp(dir_ / "RoomSave_0.data"), "damaged");
 }
 
 TEST_F(LocalDataManagerTest, NamesCannotEscapeTheDataDirectory) {
