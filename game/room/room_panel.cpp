@@ -350,7 +350,7 @@ LocalRoomData RoomPanel::MakeRecord() const {
         saved.Text = item.ShownText();
         break;
       default:
-        continue;  // no kind a restore could rebuild; a stray value would spoil the whole file
+        continue;  // no kind a restore could rebuild
     }
     record.localRoomDataItems.push_back(std::move(saved));
   }

@@ -9,6 +9,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/host/preference_store.h"
+#include "game/core/panel_controller.h"
 #include "game/data/local_data_manager.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
@@ -79,6 +81,45 @@ TEST_F(DressPanelTest, NewDollsTakeTheNextNumberAndEditedDollsKeepTheirs) {
   EXPECT_EQ(progress.BodySaveSum(), 5);
   EXPECT_EQ(Saved(5)->RoleDataIDList(), (std::vector<int>{1001, 2001, 15001}));
   EXPECT_FALSE(FileExists(6));
+}
+
+TEST_F(DressPanelTest, ANewDollNeverTakesTheNumberOfASavedOne) {
+  // The counter behind the doll files (lost preferences, a kill before it was written).
+  auto& progress = CommonData::Instance().GameData();
+  LocalRoleData kept;
+  kept.NickName = "kept";
+  for (int n : {3, 8}) {
+    kept.SaveNameID = n;
+    ASSERT_TRUE(LocalDataManager::Instance().SaveData(kept, "//BodyDir/BodySave_"));
+  }
+  progress.SetBodySaveSum(2);
+  OpenDress({DressOpenType::Create});
+  panel()->SaveAndLeave(false);
+  game->Frames(2);
+  EXPECT_EQ(Saved(8)->NickName, "kept");
+  ASSERT_TRUE(FileExists(9));
+  EXPECT_EQ(progress.BodySaveSum(), 9);
+  EXPECT_EQ(eng::PreferenceStore(game->dataDir() / "prefs.txt").GetInt("BodySaveSum"), 9) << "on the disk";
+}
+
+TEST_F(DressPanelTest, PastTheLastNumberTheDollIsNotSavedAndTheScreenSaysSo) {
+  auto& progress = CommonData::Instance().GameData();
+  progress.SetBodySaveSum(2147483647);
+  OpenDress({DressOpenType::Create});
+  Tap(2001);
+  game->Frames(2);
+  panel()->OpenSaveTip();
+  Child("UI/SaveTip/bg/Yes").GetComponent<eng::Button>()->Press();
+  game->Frames(2);
+  ASSERT_NE(DressPanel::Instance(), nullptr) << "the doll stays on the screen";
+  EXPECT_FALSE(Shown(Child("UI/SaveTip")));
+  EXPECT_TRUE(PanelController::Instance().IsOpen("ToastTip"));
+  EXPECT_EQ(game->TextAt("CanvasRoot/CanvasTips/Toast(Clone)/Text"),
+            "No more dolls can be saved. Delete one in the room or edit a saved doll instead.");
+  EXPECT_EQ(progress.BodySaveSum(), 2147483647);
+  std::error_code ec;
+  EXPECT_TRUE(std::filesystem::is_empty(game->dataDir() / "BodyDir", ec) || ec) << "no file of any number";
+  EXPECT_EQ(Layers(), (std::vector<int>{1001, 2001}));
 }
 
 TEST_F(DressPanelTest, SaveDialogKeepsOneActionPerButtonAndNoWritesNothing) {

@@ -89,6 +89,40 @@ TEST_F(RoomDolls, TheListIsNewestFirstAndSkipsFilesThatAreNotDolls) {
   Screenshot("h13-room-dolls.png");
 }
 
+TEST_F(RoomDolls, ADollIsItsFileNeverATemporaryCopyNorTheNumberInItsRecord) {
+  SaveDoll(2, {kBody}, "Bea");
+  // A complete copy that a kill between write and rename left behind.
+  std::filesystem::copy_file(DollFile(2), data.path() / "BodyDir" / "BodySave_2.data.tmp4321_99");
+  // A file whose record carries another doll's number.
+  LocalRoleData eve;
+  eve.SaveNameID = 2;
+  eve.NickName = "Eve";
+  eve.roleData = {kBody};
+  std::ofstream(DollFile(5), std::ios::binary) << SerializeLocalData(eve);
+  Restart();
+  EXPECT_FALSE(std::filesystem::exists(data.path() / "BodyDir" / "BodySave_2.data.tmp4321_99")) << "cleared at start";
+  OpenRoom();
+  EXPECT_EQ(CellIds(), (std::vector<int>{5, 2}));
+  Cell(5)->nameField()->SetText("Eva");  // renaming writes the file it was read from
+  EXPECT_EQ(ReadSavedDoll(5)->NickName, "Eva");
+  EXPECT_EQ(ReadSavedDoll(2)->NickName, "Bea");
+  Cell(5)->Delete();
+  game->Frames(1);
+  EXPECT_FALSE(std::filesystem::exists(DollFile(5)));
+  EXPECT_TRUE(std::filesystem::exists(DollFile(2))) << "the other doll stays";
+  EXPECT_EQ(CellIds(), (std::vector<int>{2}));
+}
+
+TEST_F(RoomDolls, ADollOfEndlessLayersWearsOneItemPerSubSlot) {
+  std::vector<int> layers;
+  for (int i = 0; i < 65536; ++i) layers.push_back(i % 3 == 0 ? kBody : i % 3 == 1 ? kFrontHair : 999999);
+  SaveDoll(3, layers);
+  OpenRoom();
+  ASSERT_NE(Cell(3), nullptr);
+  EXPECT_EQ(Cell(3)->record().roleData, (std::vector<int>{kBody, kFrontHair}));
+  EXPECT_EQ(Layers(*Cell(3)->node().Find("Player")->child(0)).size(), 2u);
+}
+
 TEST_F(RoomDolls, RenamingRewritesTheFileOnEveryChangeAndLasts) {
   SaveDoll(4, {kBody}, "Doll 4");
   OpenRoom();

@@ -1,6 +1,12 @@
 // The room panel: the room kept across visits and focus changes, restoring a
 // saved room in its order, delete-all, the menus, music and analytics.
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <utility>
+
+#include "engine/scene/log.h"
+#include "game/core/exit_panel.h"
 
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
@@ -172,6 +178,66 @@ TEST_F(RoomPanelTest, FocusLossSavesAndAClearedRoomKeepsItsBackground) {
   ASSERT_TRUE(cleared.has_value());
   EXPECT_TRUE(cleared->localRoomDataItems.empty());
   EXPECT_EQ(cleared->BGID, kGarden);
+}
+
+TEST_F(RoomPanelTest, EveryWayTheGameEndsFromTheRoomKeepsItsChanges) {
+  // No focus loss, no leaving the screen: the game just ends.
+  const std::vector<std::pair<std::string, std::function<void()>>> ways = {
+      {"the exit panel's Yes",
+       [&] {
+         PanelController::Instance().Open<ExitPanel>({});
+         game->Frames(2);
+         EXPECT_EQ(game->Click("CanvasRoot/CanvasTips/ExitPanel(Clone)/bg/Yes"), "");
+         game->Frames(1);
+         EXPECT_TRUE(game->host().quitRequested());
+       }},
+      {"the window's close (and SIGTERM, SIGINT, which SDL turns into it)", [&] { game->host().RequestQuit(); }},
+      {"the host going away mid-frame", [] {}},
+  };
+  for (const auto& [way, quit] : ways) {
+    SCOPED_TRACE(way);
+    Reinstall();
+    OpenRoom();
+    Tap(kGarden);
+    Tap(kPlant);
+    Tap(kHello);
+    ASSERT_FALSE(std::filesystem::exists(RoomFile()));
+    quit();
+    Restart();
+    const auto saved = SavedRoom();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->BGID, kGarden);
+    ASSERT_EQ(saved->localRoomDataItems.size(), 2u);
+    EXPECT_EQ(saved->localRoomDataItems[0].ID, kPlant);
+    EXPECT_EQ(saved->localRoomDataItems[1].ID, kHello);
+  }
+}
+
+TEST_F(RoomPanelTest, ADamagedRoomFileIsReportedAndKeptBeforeTheNextSave) {
+  std::ofstream(data.path() / "RoomSave_0.data") << "not a room";
+  std::vector<std::string> errors;
+  auto old = eng::SetLogSink([&](eng::LogLevel level, std::string_view m) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(m);
+  });
+  OpenRoom();
+  Tap(kPlant);
+  CloseRoom();
+  OpenRoom();
+  eng::SetLogSink(std::move(old));
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("RoomSave_0.data"), std::string::npos) << errors[0];
+  std::ifstream aside(data.path() / "RoomSave_0.data.broken-1");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), "not a room");
+  EXPECT_EQ(Objects().size(), 1u) << "the new room was saved beside the kept copy";
+}
+
+TEST_F(RoomPanelTest, ARoomFileOfEndlessObjectsIsReadUpToWhatARoomHolds) {
+  LocalRoomData room;
+  room.BGID = kGarden;
+  for (int i = 0; i < 16000; ++i) room.localRoomDataItems.push_back(Item(RoomMoveType::Decorate, kPlant, 1, 1));
+  WriteRoom(room);
+  OpenRoom();
+  EXPECT_EQ(Objects().size(), 1000u);
 }
 
 TEST_F(RoomPanelTest, FocusLostWhileTheScreenIsLoadingKeepsTheSavedRoom) {
