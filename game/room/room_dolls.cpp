@@ -1,11 +1,8 @@
 #include "game/room/room_dolls.h"
 
-#include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "engine/assets/layout.h"
-#include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "game/core/loader.h"
 #include "game/core/panel_controller.h"

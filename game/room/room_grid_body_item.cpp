@@ -1,10 +1,8 @@
 #include "game/room/room_grid_body_item.h"
 
-#include <filesystem>
 #include <string>
 
 #include "engine/assets/layout.h"
-#include "engine/scene/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"

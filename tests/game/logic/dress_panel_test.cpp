@@ -115,7 +115,7 @@ TEST_F(DressPanelTest, PastTheLastNumberTheDollIsNotSavedAndTheScreenSaysSo) {
   EXPECT_FALSE(Shown(Child("UI/SaveTip")));
   EXPECT_TRUE(PanelController::Instance().IsOpen("ToastTip"));
   EXPECT_EQ(game->TextAt("CanvasRoot/CanvasTips/Toast(Clone)/Text"),
-            "No more dolls can be saved. Delete one in the room or edit a saved doll instead.");
+            "No more new dolls can be saved. Saved dolls can still be edited.");
   EXPECT_EQ(progress.BodySaveSum(), 2147483647);
   std::error_code ec;
   EXPECT_TRUE(std::filesystem::is_empty(game->dataDir() / "BodyDir", ec) || ec) << "no file of any number";
