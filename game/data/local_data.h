@@ -60,7 +60,8 @@ std::string SerializeLocalData(const LocalRoomData& record);
 std::string SerializeLocalData(const LocalRoomDataItem& record);
 
 // The record a stream holds, or none when the bytes are damaged, not a stream, or a
-// stream of another record type. Safe on any input.
+// stream of another record type. A room object of a kind outside Body..Word is
+// skipped (a later version's kind), the rest of the room read. Safe on any input.
 template <typename T>
 std::optional<T> DeserializeLocalData(std::string_view bytes);
 

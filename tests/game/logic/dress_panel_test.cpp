@@ -2,6 +2,8 @@
 // edited dolls, the save dialog's listeners, the tabs with the hair colours,
 // folding, the music switch and the mixer.
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 
 #include "engine/scene/node.h"
@@ -120,6 +122,19 @@ TEST_F(DressPanelTest, PastTheLastNumberTheDollIsNotSavedAndTheScreenSaysSo) {
   std::error_code ec;
   EXPECT_TRUE(std::filesystem::is_empty(game->dataDir() / "BodyDir", ec) || ec) << "no file of any number";
   EXPECT_EQ(Layers(), (std::vector<int>{1001, 2001}));
+}
+
+TEST_F(DressPanelTest, ACounterThatCannotBeWrittenSavesNoDollAndTheScreenSaysSo) {
+  // The preferences cannot reach the disk (a full disk fails the same way).
+  std::ofstream(game->dataDir() / "blocked") << "a file where a folder should be";
+  eng::PreferenceStore::SetShared(std::make_unique<eng::PreferenceStore>(game->dataDir() / "blocked" / "prefs.txt"));
+  OpenDress({DressOpenType::Create});
+  panel()->SaveAndLeave(true);
+  game->Frames(2);
+  ASSERT_NE(DressPanel::Instance(), nullptr) << "the doll stays on the screen";
+  EXPECT_EQ(game->TextAt("CanvasRoot/CanvasTips/Toast(Clone)/Text"), "The doll could not be saved. Is the disk full?");
+  EXPECT_FALSE(FileExists(1));
+  EXPECT_TRUE(panel()->isNewDoll) << "a later try takes a number again";
 }
 
 TEST_F(DressPanelTest, SaveDialogKeepsOneActionPerButtonAndNoWritesNothing) {
