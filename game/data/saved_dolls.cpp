@@ -27,35 +27,41 @@ std::filesystem::path DollDirectory() { return LocalDataManager::Instance().Data
 
 std::string RelativeName(std::int32_t number) { return "//" + std::string(kDollDir) + "/" + DollFileName(number); }
 
-// Every doll file's number, in no particular order.
-std::vector<std::int32_t> DollFileNumbers() {
+enum class Entries { RegularFiles, All };
+
+// The numbers in the doll names of the folder's entries, in no particular order:
+// of its regular files (the dolls), or of everything there (a folder or FIFO of
+// that name takes the number too: no doll could be saved under it).
+std::vector<std::int32_t> DollFileNumbers(Entries which) {
   std::vector<std::int32_t> numbers;
   std::error_code ec;
   std::filesystem::directory_iterator it(DollDirectory(), ec);
   for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
     std::error_code typeError;
-    if (!it->is_regular_file(typeError)) continue;
+    if (which == Entries::RegularFiles && !it->is_regular_file(typeError)) continue;
     if (auto number = DollNumberOfFile(it->path().filename().string())) numbers.push_back(*number);
   }
   return numbers;
 }
 
-// Whether the file at `path` has not been reported yet in this run.
-bool FirstReport(const std::filesystem::path& path) {
-  static std::set<std::string> reported;
-  return reported.insert(path.string()).second;
+// Whether `problem` of the file at `path` has not been reported yet in this run.
+bool FirstReport(const std::filesystem::path& path, std::string_view problem) {
+  static std::set<std::pair<std::string, std::string>, std::less<>> reported;
+  return reported.emplace(path.string(), std::string(problem)).second;
 }
 
 std::optional<LocalRoleData> ReadDollFile(std::int32_t number) {
   auto record = LocalDataManager::Instance().ReadData<LocalRoleData>(RelativeName(number));
   if (!record) return std::nullopt;
   const std::size_t dropped = KeepOneItemPerSubSlot(record->roleData, CommonData::Instance().DressTableData);
-  if (dropped > 0 && FirstReport(DollDirectory() / DollFileName(number)))
+  const std::filesystem::path file = DollDirectory() / DollFileName(number);
+  if (dropped > 0 && FirstReport(file, "items"))
     eng::LogWarning(DollFileName(number) + ": " + std::to_string(dropped) +
                     " worn items left out (not in the catalogue, or a second item of a sub-slot)");
   if (record->SaveNameID != number) {
-    eng::LogWarning(DollFileName(number) + " holds the record of doll " + std::to_string(record->SaveNameID) +
-                    "; it is doll " + std::to_string(number));
+    if (FirstReport(file, "number"))
+      eng::LogWarning(DollFileName(number) + " holds the record of doll " + std::to_string(record->SaveNameID) +
+                      "; it is doll " + std::to_string(number));
     record->SaveNameID = number;
   }
   return record;
@@ -92,7 +98,7 @@ std::vector<LocalRoleData> ReadSavedDolls() {
   std::error_code ec;
   std::filesystem::create_directories(DollDirectory(), ec);
   if (ec) eng::LogWarning("cannot create " + DollDirectory().string() + ": " + ec.message());
-  std::vector<std::int32_t> numbers = DollFileNumbers();
+  std::vector<std::int32_t> numbers = DollFileNumbers(Entries::RegularFiles);
   std::sort(numbers.begin(), numbers.end(), std::greater<>());
   std::vector<LocalRoleData> dolls;
   dolls.reserve(numbers.size());
@@ -124,7 +130,7 @@ void DeleteSavedDoll(std::int32_t number) {
 }
 
 std::int32_t HighestDollFileNumber() {
-  const std::vector<std::int32_t> numbers = DollFileNumbers();
+  const std::vector<std::int32_t> numbers = DollFileNumbers(Entries::All);
   return numbers.empty() ? 0 : *std::max_element(numbers.begin(), numbers.end());
 }
 

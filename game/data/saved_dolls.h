@@ -49,7 +49,8 @@ bool WriteSavedDoll(const LocalRoleData& record);
 // Deletes doll `number`'s file; a file already gone is no error.
 void DeleteSavedDoll(std::int32_t number);
 
-// The highest doll number among the files in "BodyDir"; 0 when there are none.
+// The highest doll number among the names in "BodyDir" (files or anything else
+// standing in a doll file's place); 0 when there are none.
 std::int32_t HighestDollFileNumber();
 
 enum class NewDollNumber { Reserved, NoNumberLeft, CounterNotSaved };

@@ -118,7 +118,9 @@ TEST_F(SavedDolls, ListsOnlyDollFilesNewestFirstEachAsItsFile) {
   for (const LocalRoleData& d : dolls) numbers.push_back(d.SaveNameID);
   EXPECT_EQ(numbers, (std::vector<std::int32_t>{10, 7, 2}));
   EXPECT_EQ(dolls[1].NickName, "says it is 3");
-  EXPECT_EQ(HighestDollFileNumber(), 10);
+  // The folder standing in doll 12's place takes that number: no doll could be saved there.
+  EXPECT_EQ(HighestDollFileNumber(), 12);
+  EXPECT_EQ(ReserveNewDollNumber().number, 13);
 
   // Renaming and deleting act on the file the doll was listed from.
   LocalRoleData renamed = dolls[1];
