@@ -220,17 +220,17 @@ TEST(LocalDataFormat, AnObjectOfAnUnknownKindIsSkippedAndTheRoomRead) {
   LocalRoomData room;
   room.BGID = 40001;
   const std::int32_t kinds[] = {2, 0, 3, 6, -1, 5, 1, 2147483647};
-  for (std::int32_t kind : kinds) {
+  for (std::int32_t i = 0; i < 8; ++i) {
     LocalRoomDataItem item;
-    item.type = static_cast<RoomMoveType>(kind);
-    item.ID = 100 + kind;
+    item.type = static_cast<RoomMoveType>(kinds[i]);
+    item.ID = 100 + i;
     room.localRoomDataItems.push_back(item);
   }
   auto back = DeserializeLocalData<LocalRoomData>(SerializeLocalData(room));
   ASSERT_TRUE(back);
   std::vector<std::int32_t> ids;
   for (const LocalRoomDataItem& item : back->localRoomDataItems) ids.push_back(item.ID);
-  EXPECT_EQ(ids, (std::vector<std::int32_t>{102, 103, 105, 101}));
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{100, 102, 105, 106}));
   // A lone object of an unknown kind is no object.
   EXPECT_FALSE(DeserializeLocalData<LocalRoomDataItem>(SerializeLocalData(room.localRoomDataItems[1])));
 }
