@@ -3,6 +3,8 @@
 // target, is flushed to disk, then renamed over the target, and the directory
 // is synced. A crash at any moment leaves either the old or the new file.
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +13,15 @@ namespace eng {
 // Returns false and fills `error` (when given) on failure; the old file is then untouched.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error = nullptr);
+
+// Writes `bytes` into `directory` as a new file, named by the first of
+// nameFor(0), nameFor(1), ... (up to `attempts` names) that no file has; a
+// file is never replaced, even one made meanwhile by someone else. As crash-safe
+// as WriteFileAtomically: the name appears only with the whole content. The
+// path written, or none with `error` filled (the directory must exist).
+std::optional<std::filesystem::path> WriteNewFileAtomically(const std::filesystem::path& directory,
+                                                            std::string_view bytes,
+                                                            const std::function<std::string(int)>& nameFor,
+                                                            int attempts, std::string* error = nullptr);
 
 }  // namespace eng
