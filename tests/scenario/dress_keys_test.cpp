@@ -50,7 +50,7 @@ TEST_P(DressKeysScript, WalksTheCatalogueByKeyShowsTheShortcutsAndExportsTheDoll
   EXPECT_EQ(pictures[0].filename().string().rfind("Orlaine-doll-", 0), 0u) << pictures[0];
   const eng::Rect doll = DressRole::Instance()->node().rect().rect();
   ExpectDollPicture(pictures[0], static_cast<int>(doll.width), static_cast<int>(doll.height));
-  std::filesystem::copy_file(pictures[0], script.screenshotDir / "dress_keys" / "06-doll-picture.png",
+  std::filesystem::copy_file(pictures[0], script.screenshotDir / "dress_keys" / "07-doll-picture.png",
                              std::filesystem::copy_options::overwrite_existing);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/input/event_system.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "game/catalogue/tab_name.h"
 #include "game/data/language_manager.h"
 #include "game/dress/doll_export.h"
 #include "game/dress/dress_horizontal_item.h"
@@ -131,6 +132,23 @@ TEST_F(DressKeys, ExportWritesTheDollAloneWithTransparentCornersAndAnOpaqueDoll)
 
   const eng::Rect doll = DressRole::Instance()->node().rect().rect();
   ExpectDollPicture(file, static_cast<int>(doll.width), static_cast<int>(doll.height));
+}
+
+// The Export button sits at the screen's left edge: its name tag keeps to the screen.
+TEST_F(DressKeys, TheExportButtonsNameStaysOnTheScreen) {
+  eng::Node& button = *game->Find(std::string(kPanel) + "UI/Tools/Export");
+  game->host().events().PointerMove(eng::EventSystem::CentreOnScreen(button));
+  game->Frames(2);
+  eng::Node* tag = TabName::Tag();
+  ASSERT_TRUE(tag && tag->activeInHierarchy());
+  EXPECT_EQ(tag->FindChild("Text")->GetComponent<eng::Text>()->text, Lang(12852));
+  eng::Vec3 corners[4], screen[4];
+  tag->rect().GetWorldCorners(corners);
+  tag->parent()->rect().GetWorldCorners(screen);
+  EXPECT_GE(corners[0].x, screen[0].x) << "not past the left edge";
+  EXPECT_LE(corners[3].x, screen[3].x);
+  button.rect().GetWorldCorners(screen);
+  EXPECT_LT(corners[1].y, screen[0].y) << "under the button";
 }
 
 TEST_F(DressKeys, AFailedExportSaysSoAndWritesNothing) {
