@@ -4,6 +4,7 @@
 // and the shortcuts window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <tuple>
 #include <string>
