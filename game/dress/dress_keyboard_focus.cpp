@@ -119,12 +119,12 @@ void DressKeyboardFocus::StepItem(int step) {
 }
 
 void DressKeyboardFocus::PressFocused() {
-  if (DressItem* item = item_.Get()) {
-    PressAsAClick(item->node());
-    ShowFrame();
-  } else {
-    StepItem(1);  // on the tab, Enter goes into its items
-  }
+  DressItem* item = item_.Get();
+  if (!item) return StepItem(1);  // on the tab, Enter goes into its items
+  // Enter puts on: what is on already stays on (a second click would take it
+  // off); the take-off button, an item of the grid too, takes a category off.
+  if (!item->FrameSelected()) PressAsAClick(item->node());
+  ShowFrame();
 }
 
 void DressKeyboardFocus::ShowFrame() {

@@ -2,8 +2,9 @@
 // The dress screen from the keyboard. Left and Right open the previous or next
 // category tab (round the strip), Down walks from the open tab into its item
 // grid and on in reading order, Up walks back to the tab, and Enter or Return
-// presses the item in focus as a click does (putting it on). A frame follows
-// the focus from the first key on, the tab strip and the item list scroll to
+// puts the item in focus on, pressing it as a click does (an item already on
+// stays on; the grid's take-off button takes its category off). A frame
+// follows the focus from the first key on, the tab strip and the item list scroll to
 // keep it in sight, and a pointer press hides it until the next key. F1 opens
 // the shortcuts window.
 //

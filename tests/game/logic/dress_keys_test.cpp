@@ -18,6 +18,7 @@
 #include "game/data/language_manager.h"
 #include "game/dress/doll_export.h"
 #include "game/dress/dress_horizontal_item.h"
+#include "game/dress/dress_item_mgr.h"
 #include "game/dress/dress_keyboard_focus.h"
 #include "game/dress/dress_vertical_item.h"
 #include "game/dress/key_shortcuts_panel.h"
@@ -204,7 +205,7 @@ TEST_F(DressKeys, UpAndDownWalkTheItemsInReadingOrderAndEnterPutsOneOn) {
   ASSERT_EQ(Key("up"), "");
   EXPECT_EQ(keys->focusedItem(), items[2]);
 
-  // Enter presses the item in focus as a click does: it goes on the doll.
+  // Enter puts the item in focus on the doll.
   const int id = items[2]->m_table.ID;
   ASSERT_FALSE(Worn(id));
   ASSERT_EQ(Key("return"), "");
@@ -212,6 +213,16 @@ TEST_F(DressKeys, UpAndDownWalkTheItemsInReadingOrderAndEnterPutsOneOn) {
   EXPECT_TRUE(Worn(id));
   EXPECT_TRUE(items[2]->FrameSelected());
   EXPECT_EQ(keys->focusedItem(), items[2]) << "the focus stays";
+  ASSERT_EQ(Key("keypad enter"), "");
+  game->Frames(3);
+  EXPECT_TRUE(Worn(id)) << "Enter again keeps it on, where a second click takes it off";
+  // The grid's first button takes the category off.
+  ASSERT_TRUE(IsTakeOffButton(*items[0]));
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(Key("up"), "");
+  ASSERT_EQ(Key("return"), "");
+  game->Frames(3);
+  EXPECT_FALSE(Worn(id));
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(Key("down"), "");
 
   for (int i = 0; i < 3; ++i) ASSERT_EQ(Key("up"), "");
   EXPECT_EQ(keys->focusedItem(), nullptr) << "up from the first item: the tab";
