@@ -1,6 +1,7 @@
 #include "game/dress/dress_keyboard_focus.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
