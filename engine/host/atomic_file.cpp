@@ -36,33 +36,62 @@ void SyncDirectory(const std::filesystem::path& dir) {
   }
 }
 
+// Writes `bytes` to a new temporary file whose name starts with `stem`,
+// flushed to disk; its path, or none (with `error` filled).
+std::optional<std::filesystem::path> WriteTemporary(const std::string& stem, std::string_view bytes,
+                                                    std::string* error) {
+  std::random_device rd;
+  const std::filesystem::path temp = stem + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rd());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Fail(error, "cannot create " + temp.string());
+    return std::nullopt;
+  }
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    Fail(error, "cannot write " + temp.string());
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  if (::close(fd) != 0) {
+    Fail(error, "cannot close " + temp.string());
+    ::unlink(temp.c_str());
+    return std::nullopt;
+  }
+  return temp;
+}
+
+// Gives the finished temporary file the name `target` unless a file has it:
+// a hard link fails on an existing name, so no file is ever replaced. Where
+// the file system has no hard links, a rename after a look stands in (only a
+// file made in between could then be replaced).
+enum class Claim { Done, Taken, Failed };
+Claim ClaimName(const std::filesystem::path& temp, const std::filesystem::path& target, std::string* error) {
+  if (::link(temp.c_str(), target.c_str()) == 0) return Claim::Done;
+  if (errno == EEXIST) return Claim::Taken;
+  if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP && errno != EXDEV) {
+    Fail(error, "cannot create " + target.string());
+    return Claim::Failed;
+  }
+  std::error_code ec;
+  if (std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found) return Claim::Taken;
+  if (::rename(temp.c_str(), target.c_str()) == 0) return Claim::Done;
+  Fail(error, "cannot create " + target.string());
+  return Claim::Failed;
+}
+
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes,
                          std::string* error) {
-  const std::filesystem::path dir = target.parent_path();
-  std::random_device rd;
-  const std::filesystem::path temp =
-      target.string() + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(rd());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return Fail(error, "cannot create " + temp.string());
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    bool ok = Fail(error, "cannot write " + temp.string());
-    ::close(fd);
-    ::unlink(temp.c_str());
-    return ok;
-  }
-  if (::close(fd) != 0) {
-    bool ok = Fail(error, "cannot close " + temp.string());
-    ::unlink(temp.c_str());
-    return ok;
-  }
-  if (::rename(temp.c_str(), target.c_str()) != 0) {
+  const auto temp = WriteTemporary(target.string(), bytes, error);
+  if (!temp) return false;
+  if (::rename(temp->c_str(), target.c_str()) != 0) {
     bool ok = Fail(error, "cannot replace " + target.string());
-    ::unlink(temp.c_str());
+    ::unlink(temp->c_str());
     return ok;
   }
-  SyncDirectory(dir);
+  SyncDirectory(target.parent_path());
   return true;
 }
 
@@ -108,6 +137,31 @@ std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& 
   }
   if (error) *error = ec ? ec.message() : std::string("no free name to keep it aside");
   return std::nullopt;
+}
+
+std::optional<std::filesystem::path> WriteNewFileAtomically(const std::filesystem::path& directory,
+                                                            std::string_view bytes,
+                                                            const std::function<std::string(int)>& nameFor,
+                                                            int attempts, std::string* error) {
+  const auto temp = WriteTemporary((directory / ".new").string(), bytes, error);
+  if (!temp) return std::nullopt;
+  std::optional<std::filesystem::path> written;
+  bool failed = false;
+  for (int attempt = 0; attempt < attempts && !written && !failed; ++attempt) {
+    const std::filesystem::path target = directory / nameFor(attempt);
+    switch (ClaimName(*temp, target, error)) {
+      case Claim::Done: written = target; break;
+      case Claim::Taken: break;
+      case Claim::Failed: failed = true; break;
+    }
+  }
+  ::unlink(temp->c_str());  // after a link the name stays; after a rename this finds nothing
+  if (!written) {
+    if (!failed && error) *error = "every name for a new file in " + directory.string() + " is taken";
+    return std::nullopt;
+  }
+  SyncDirectory(directory);
+  return written;
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 // is synced. A crash at any moment leaves either the old or the new file, and
 // at worst a temporary file "<target>.tmp<pid>_<n>" beside it.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,14 @@ void RemoveLeftoverTempFiles(const std::filesystem::path& dir, std::string_view 
 // `error` filled) when it cannot be moved.
 std::optional<std::filesystem::path> KeepFileAside(const std::filesystem::path& file,
                                                    std::string* error = nullptr);
+// Writes `bytes` into `directory` as a new file, named by the first of
+// nameFor(0), nameFor(1), ... (up to `attempts` names) that no file has; a
+// file is never replaced, even one made meanwhile by someone else. As crash-safe
+// as WriteFileAtomically: the name appears only with the whole content. The
+// path written, or none with `error` filled (the directory must exist).
+std::optional<std::filesystem::path> WriteNewFileAtomically(const std::filesystem::path& directory,
+                                                            std::string_view bytes,
+                                                            const std::function<std::string(int)>& nameFor,
+                                                            int attempts, std::string* error = nullptr);
 
 }  // namespace eng

@@ -15,4 +15,13 @@ std::shared_ptr<Picture> CaptureScene(Scene& scene, int width, int height) {
   return target->ReadPixels();
 }
 
+std::shared_ptr<Picture> CaptureNode(Scene& scene, const Node& node, int width, int height) {
+  auto target = Renderer::Offscreen(width, height);
+  if (!target) return nullptr;
+  LayoutRebuilder::RebuildAll(scene);
+  DrawPass pass;
+  pass.DrawAlone(node, *target, Color{0, 0, 0, 0});
+  return target->ReadPixels();
+}
+
 }  // namespace eng

@@ -61,29 +61,50 @@ void DrawPass::CollectRootCanvases(const Node& node) {
   }
 }
 
-void DrawPass::Draw(const Scene& scene, Renderer& target, Color background) {
+bool DrawPass::Begin(Renderer& target, Color background) {
   stats_ = {};
   target.SetClip(std::nullopt);
   applied_ = {};
   target.Clear(background);
+  return target.width() > 0 && target.height() > 0;
+}
 
-  const int tw = target.width(), th = target.height();
-  if (tw <= 0 || th <= 0) return;
-  screenToTargetX_ = static_cast<float>(tw) / static_cast<float>(std::max(1, Screen::width));
-  screenToTargetY_ = static_cast<float>(th) / static_cast<float>(std::max(1, Screen::height));
-  targetHeight_ = th;
+void DrawPass::Draw(const Scene& scene, Renderer& target, Color background) {
+  if (!Begin(target, background)) return;
+  const float tw = static_cast<float>(target.width()), th = static_cast<float>(target.height());
+  const float sx = tw / static_cast<float>(std::max(1, Screen::width));
+  const float sy = th / static_cast<float>(std::max(1, Screen::height));
+  // Screen pixels (y up) to target pixels (y down).
+  screenToTarget_ = {sx, 0, 0, -sy, 0, th};
 
   canvases_.clear();
   CollectRootCanvases(scene.root());
   std::stable_sort(canvases_.begin(), canvases_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
-  // Screen pixels (y up) to target pixels (y down).
-  const Affine screenToTarget{screenToTargetX_, 0, 0, -screenToTargetY_, 0, static_cast<float>(th)};
   for (Canvas* canvas : canvases_) {
-    worldToTarget_ = screenToTarget * WorldToScreen(*canvas);
+    worldToTarget_ = screenToTarget_ * WorldToScreen(*canvas);
     DrawNode(canvas->node(), target, Clip{});
   }
+  target.SetClip(std::nullopt);
+  applied_ = {};
+}
+
+void DrawPass::DrawAlone(const Node& node, Renderer& target, Color background) {
+  if (!Begin(target, background) || !node.activeInHierarchy()) return;
+  const Rect r = node.rect().rect();
+  if (r.width <= 0 || r.height <= 0) return;
+  // The node's local rect (y up) onto the whole target (y down).
+  const float sx = static_cast<float>(target.width()) / r.width;
+  const float sy = static_cast<float>(target.height()) / r.height;
+  const Affine rectToTarget{sx, 0, 0, -sy, -r.x * sx, (r.y + r.height) * sy};
+  worldToTarget_ = rectToTarget * node.rect().WorldToLocal();
+  // Masks inside the subtree clip in screen space, through the node's canvas.
+  const Canvas* canvas = nullptr;
+  for (const Node* n = &node; n && !canvas; n = n->parent())
+    if (auto* c = n->GetComponent<Canvas>(); c && c->isRootCanvas()) canvas = c;
+  screenToTarget_ = canvas ? worldToTarget_ * WorldToScreen(*canvas).Inverse() : Affine{};
+  DrawNode(node, target, Clip{});
   target.SetClip(std::nullopt);
   applied_ = {};
 }
@@ -102,10 +123,10 @@ void DrawPass::DrawNode(const Node& node, Renderer& target, Clip clip) {
     Rect screen;
     if (!RectMask2D::ClipRect(node, screen)) break;
     // Screen rect (y up) to target pixels, rounded outwards to whole pixels.
-    const float x0 = std::floor(screen.x * screenToTargetX_);
-    const float x1 = std::ceil((screen.x + screen.width) * screenToTargetX_);
-    const float y0 = std::floor(targetHeight_ - (screen.y + screen.height) * screenToTargetY_);
-    const float y1 = std::ceil(targetHeight_ - screen.y * screenToTargetY_);
+    const Vec2 a = screenToTarget_.Apply({screen.x, screen.y});
+    const Vec2 b = screenToTarget_.Apply({screen.x + screen.width, screen.y + screen.height});
+    const float x0 = std::floor(std::min(a.x, b.x)), x1 = std::ceil(std::max(a.x, b.x));
+    const float y0 = std::floor(std::min(a.y, b.y)), y1 = std::ceil(std::max(a.y, b.y));
     clip = {true, static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(std::max(0.0f, x1 - x0)),
             static_cast<int>(std::max(0.0f, y1 - y0))};
     if (screen.width <= 0 || screen.height <= 0) clip.w = clip.h = 0;

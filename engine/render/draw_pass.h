@@ -30,6 +30,10 @@ class DrawPass {
 
   // Clears the target to `background` and draws every root canvas.
   void Draw(const Scene& scene, Renderer& target, Color background = {0, 0, 0, 1});
+  // Clears the target to `background` and draws `node` and its subtree alone,
+  // the node's rect mapped onto the whole target (what a camera framing that
+  // one object sees). Nothing is drawn for an inactive node.
+  void DrawAlone(const Node& node, Renderer& target, Color background);
   const Stats& lastStats() const { return stats_; }
 
  private:
@@ -39,6 +43,8 @@ class DrawPass {
     bool operator==(const Clip&) const = default;
   };
   void CollectRootCanvases(const Node& node);
+  // Readies the target for a pass; false when it has no pixels.
+  bool Begin(Renderer& target, Color background);
   void DrawNode(const Node& node, Renderer& target, Clip clip);
   void DrawImage(const Image& image, const Affine& toTarget, Renderer& target);
   void DrawText(Text& text, const Affine& toTarget, Renderer& target);
@@ -47,8 +53,7 @@ class DrawPass {
 
   std::vector<Canvas*> canvases_;
   Affine worldToTarget_{};
-  float screenToTargetX_ = 1, screenToTargetY_ = 1;
-  int targetHeight_ = 0;
+  Affine screenToTarget_{};  // screen pixels (y up) to target pixels (y down), for mask clips
   Clip applied_{};
   Stats stats_{};
 };

@@ -127,6 +127,25 @@ void ScrollRect::OnScroll(PointerEventData& data) {
   SetContentPosition(position);
 }
 
+void ScrollRect::ScrollToShow(const Node& target) {
+  Node* c = content.Get();
+  if (!c) return;
+  Vec2 viewMin, viewMax, targetMin, targetMax;
+  RectIn(*View(), c->parent(), viewMin, viewMax);
+  RectIn(target, c->parent(), targetMin, targetMax);
+  Vec2 delta{};
+  if (horizontal) {
+    if (targetMin.x < viewMin.x) delta.x = viewMin.x - targetMin.x;
+    else if (targetMax.x > viewMax.x) delta.x = viewMax.x - targetMax.x;
+  }
+  if (vertical) {
+    if (targetMax.y > viewMax.y) delta.y = viewMax.y - targetMax.y;
+    else if (targetMin.y < viewMin.y) delta.y = viewMin.y - targetMin.y;
+  }
+  velocity_ = {};
+  SetContentPosition(c->rect().anchoredPosition() + delta + ClampOffset(delta));
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = {};

@@ -43,6 +43,10 @@ class ScrollRect : public Component,
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
   void SetHorizontalNormalizedPosition(float x);
   void SetVerticalNormalizedPosition(float y);
+  // Moves the content the least it takes to bring `target` (a node inside it)
+  // into the viewport along the axes that scroll, staying clamped; the
+  // content stops gliding.
+  void ScrollToShow(const Node& target);
 
   void OnDisable() override;
   void LateUpdate() override;

@@ -1,5 +1,7 @@
 #include "game/catalogue/tab_name.h"
 
+#include <algorithm>
+
 #include "engine/assets/layout.h"
 #include "engine/scene/node.h"
 #include "engine/scene/object.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr const char* kTagLayout = "Prefabs/Catalogue/TabName";
 constexpr float kGap = 10.0f;  // between the tab's bottom edge and the tag
+constexpr float kPadding = 30.0f;  // the tag's own, left and right of its text
+constexpr float kEdge = 12.0f;     // kept clear between the tag and the screen's edge
 
 struct TagState {
   eng::Handle<eng::Node> tag;
@@ -61,7 +65,18 @@ void TabName::Show() {
   eng::Vec3 corners[4];
   node().rect().GetWorldCorners(corners);  // bottom-left, top-left, top-right, bottom-right
   const float gap = kGap * tag->rect().lossyScale().y;  // in world units
-  tag->rect().SetPosition({(corners[0].x + corners[3].x) / 2, corners[0].y - gap, 0});
+  float x = (corners[0].x + corners[3].x) / 2;
+  // A control near the screen's edge keeps its whole tag on the screen; the
+  // tag is sized by its text, which the layout pass has not measured yet.
+  if (const eng::Node* layer = tag->parent()) {
+    const auto* label = tag->FindChild("Text");
+    const auto* shown = label ? label->GetComponent<eng::Text>() : nullptr;
+    const float half = ((shown ? shown->preferredWidth() : 0) / 2 + kPadding + kEdge) * tag->rect().lossyScale().x;
+    eng::Vec3 screen[4];
+    layer->rect().GetWorldCorners(screen);
+    if (screen[3].x - screen[0].x > 2 * half) x = std::clamp(x, screen[0].x + half, screen[3].x - half);
+  }
+  tag->rect().SetPosition({x, corners[0].y - gap, 0});
   tag->SetAsLastSibling();
   tag->SetActive(true);
 }

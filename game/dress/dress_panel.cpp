@@ -11,6 +11,7 @@
 #include "game/base/guarded.h"
 #include "game/base/instance_slot.h"
 #include "game/catalogue/slide.h"
+#include "game/catalogue/tab_name.h"
 #include "game/core/required.h"
 #include "game/core/sound_effects.h"
 #include "game/data/suit_items.h"
@@ -22,10 +23,12 @@
 #include "game/data/saved_dolls.h"
 #include "game/core/toast_tip.h"
 #include "game/dress/color_panel.h"
+#include "game/dress/doll_export.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_horizontal_item.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
+#include "game/dress/dress_keyboard_focus.h"
 #include "game/dress/dress_role.h"
 #include "game/dress/dress_vertical_item.h"
 #include "game/services/ads.h"
@@ -54,6 +57,7 @@ constexpr float kDollX = -100.0f;
 constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
+constexpr int kExportName = 12852;
 
 // The save events, after either button of the save dialog.
 void ReportSave() {
@@ -154,6 +158,12 @@ void DressPanel::Inited() {
   // 10. A dice board opened from here would return here; 11. the visit is reported.
   data.M_ToDiceWay = ToDiceWay::Dress;
   TrackEvent("DressPanel");
+  // 12. The keyboard and the doll's picture.
+  DressKeyboardFocus::Attach(*panelTransform, Child("UI/Scroll/KeyFocus"));
+  OnPress("UI/Tools/Export", [this] {
+    if (DressRole* role = DressRole::Instance()) ExportDollPicture(node().scene(), role->node());
+  });
+  TabName::Attach(Child("UI/Tools/Export"), kExportName);
 }
 
 void DressPanel::BuildCatalogue() {

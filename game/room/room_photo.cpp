@@ -4,7 +4,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/host/atomic_file.h"
-#include "engine/render/png_encoder.h"
+#include "game/core/picture_folder.h"
 
 namespace orl {
 
@@ -17,17 +17,8 @@ std::string PhotoFileName(const std::tm& local) {
 
 std::optional<std::filesystem::path> WritePhoto(const eng::Picture& picture, const std::filesystem::path& directory,
                                                 const std::string& name, std::string& error) {
-  auto png = eng::EncodePng(picture, eng::PngChannels::Rgb);
-  if (!png) {
-    error = "the picture cannot be encoded";
-    return std::nullopt;
-  }
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
-  if (ec) {
-    error = "cannot create " + directory.string() + ": " + ec.message();
-    return std::nullopt;
-  }
+  const auto png = PngForFolder(picture, eng::PngChannels::Rgb, directory, error);
+  if (!png) return std::nullopt;
   const std::filesystem::path path = directory / name;
   if (!eng::WriteFileAtomically(path, *png, &error)) return std::nullopt;
   return path;

@@ -391,6 +391,7 @@ PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
 PICTURES.update(story_art.PICTURES)  # the story mode
 PICTURES.update(contact_art.PICTURES)  # the community contact panel
 PICTURES.update(matrix_art.PICTURES)  # the cross-promotion module: game icons, panel
+PICTURES.update(__import__('keys_art').PICTURES)  # the dress screen's keyboard focus, key caps, doll picture
 
 
 def outputs():

@@ -266,6 +266,44 @@ TEST_F(DrawPassTest, RectMaskClipsItsSubtreeAndNestedMasksIntersect) {
   EXPECT_EQ(At(*shot, 198, 50), kGreen);  // FarAway, no longer clipped
 }
 
+// One object drawn alone: its rect fills the target whatever its place,
+// scale or turn on the screen, the rest of the scene stays out, masks inside
+// it still clip, and what it leaves uncovered is transparent.
+TEST_F(DrawPassTest, ANodeDrawnAloneFillsTheTargetOverTransparency) {
+  AddImage(canvas_, "Backdrop", {0, 0}, {200, 100}, {0, 0, 1, 1});
+  Node* holder = canvas_->CreateChild("Holder");  // moved and scaled like a doll area
+  holder->rect().SetAnchoredPosition({-40, 10});
+  holder->rect().SetLocalScale({0.5f, 0.5f, 1});
+  Node* figure = holder->CreateChild("Figure");
+  figure->rect().SetSizeDelta({40, 80});
+  AddImage(figure, "Body", {0, -10}, {20, 40}, {1, 0, 0, 1});                   // x 10..30, y 10..50 of 40x80 (y up)
+  AddImage(figure, "Veil", {0, 30}, {40, 20}, {1, 1, 1, 0.5f});                // the top quarter, half see-through
+  Node* window = &AddImage(figure, "Window", {-15, -30}, {10, 10}, {0, 0, 0, 0})->node();  // x 0..10, y 5..15
+  window->AddComponent<RectMask2D>();
+  AddImage(window, "Big", {0, 0}, {100, 100}, {0, 1, 0, 1});
+
+  auto target = Renderer::Offscreen(80, 160);  // twice the figure's size
+  pass_.DrawAlone(*figure, *target, {0, 0, 0, 0});
+  auto shot = target->ReadPixels();
+  ASSERT_TRUE(shot);
+  // Target rows count from the top: layout y (from the figure's bottom, 0..80) -> row 2 * (80 - y).
+  EXPECT_EQ(Count(*shot, kRed), 40 * 80);
+  EXPECT_EQ(At(*shot, 20, 60), kRed);   // layout (10, 50)
+  EXPECT_EQ(At(*shot, 59, 139), kRed);  // layout (29.5, 10.5)
+  EXPECT_EQ(At(*shot, 19, 100).a, 0) << "beside the body nothing is drawn";
+  EXPECT_EQ(Count(*shot, kGreen), 20 * 20) << "the window's mask clips its picture";
+  EXPECT_EQ(At(*shot, 10, 140), kGreen);
+  const Rgba veil = At(*shot, 40, 10);
+  EXPECT_NEAR(veil.a, 128, 3) << "a half see-through layer keeps its alpha";
+  EXPECT_NEAR(veil.r, 255, 3);
+  EXPECT_EQ(Count(*shot, kBlue), 0) << "the backdrop is not part of the figure";
+  for (auto [x, y] : {std::pair{0, 159}, std::pair{79, 159}, std::pair{79, 45}}) EXPECT_EQ(At(*shot, x, y).a, 0);
+
+  figure->SetActive(false);
+  pass_.DrawAlone(*figure, *target, {0, 0, 0, 0});
+  EXPECT_EQ(Count(*target->ReadPixels(), {0, 0, 0, 0}), 80 * 160) << "an inactive node draws nothing";
+}
+
 TEST_F(DrawPassTest, ContentScrolledFullyOutOfItsMaskIsSkipped) {
   Node* viewport = canvas_->CreateChild("Viewport");
   viewport->rect().SetSizeDelta({40, 40});

@@ -227,6 +227,31 @@ TEST_F(ScrollTest, WheelScrollsAndClamps) {
   EXPECT_NEAR(Y(), 0, 0.01f);
 }
 
+// Keyboard focus moving through a list: the content moves the least that
+// brings the focused row into the view, and never past the list's ends.
+TEST_F(ScrollTest, ScrollToShowMovesTheLeastAndStaysClamped) {
+  // A row 100 high whose top lies `top` units below the content's top.
+  Node* row = Box(content, "Row", {0, 0}, {300, 100});
+  row->rect().SetAnchors({0, 1}, {1, 1});
+  row->rect().SetPivot({0.5f, 1});
+  row->rect().SetSizeDelta({0, 100});
+  struct Case { float top, y; const char* why; };
+  for (Case c : {Case{100, 0, "already in view"}, Case{500, 200, "below: its bottom at the view's bottom"},
+                 Case{350, 200, "in view again: no move"}, Case{50, 50, "above: its top at the view's top"},
+                 Case{950, 600, "past the end: the list's end at the view's bottom"},
+                 Case{-80, 0, "before the start: the list's start at the top"}}) {
+    row->rect().SetAnchoredPosition({0, -c.top});
+    const float before = Y();
+    if (before < 300) Drag(0, 30, 3);  // a glide in progress, which the call stops
+    else Drag(30, 0, 3);
+    ASSERT_NE(scroll->velocity().y, 0);
+    content->rect().SetAnchoredPosition({0, before});
+    scroll->ScrollToShow(*row);
+    EXPECT_NEAR(Y(), c.y, 0.01f) << c.why;
+    EXPECT_EQ(scroll->velocity().y, 0) << c.why;
+  }
+}
+
 TEST_F(ScrollTest, AStripThatScrollsSidewaysTakesTheWheelAsAColumnDoes) {
   // A left-anchored strip 1000 wide in a view 300 wide: x 0 shows its start.
   scroll->horizontal = true;

@@ -26,6 +26,7 @@
 #include "game/dice/dice_role.h"
 #include "game/platform/desktop_ad_sdk.h"
 #include "game/services/analytics.h"
+#include "tests/game/logic/calendar_time.h"
 #include "tests/game/logic/game_harness.h"
 
 namespace orl::testing {
@@ -36,13 +37,7 @@ class SetClock : public LocalClock {
   SetClock() { Set(2024, 5, 1, 12, 0, 0); }
   std::tm Now() const override { return now_; }
   void Set(int year, int month, int day, int hour, int minute, int second) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = minute;
-    t.tm_sec = second;
+    std::tm t = CalendarTime(year, month, day, hour, minute, second);
     t.tm_isdst = -1;
     std::mktime(&t);  // normalised, weekday and all
     now_ = t;

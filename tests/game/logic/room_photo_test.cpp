@@ -11,31 +11,21 @@
 #include "engine/assets/picture.h"
 #include "engine/render/capture.h"
 #include "game/platform/desktop_ad_sdk.h"
+#include "tests/game/logic/calendar_time.h"
 #include "tests/game/logic/room_fixture.h"
 
 namespace orl::testing {
 namespace {
-
-std::tm Time(int year, int month, int day, int hour, int minute, int second) {
-  std::tm t{};
-  t.tm_year = year - 1900;
-  t.tm_mon = month - 1;
-  t.tm_mday = day;
-  t.tm_hour = hour;
-  t.tm_min = minute;
-  t.tm_sec = second;
-  return t;
-}
 
 TEST(RoomPhotoName, DateAndTimeOnTheTwentyFourHourClock) {
   struct Case {
     std::tm time;
     const char* name;
   };
-  for (const Case& c : {Case{Time(2024, 3, 7, 9, 5, 2), "20240307090502.png"},
-                        Case{Time(2024, 3, 7, 21, 5, 2), "20240307210502.png"},  // twelve hours on: another name
-                        Case{Time(1999, 12, 31, 0, 0, 0), "19991231000000.png"},
-                        Case{Time(2030, 1, 1, 23, 59, 59), "20300101235959.png"}})
+  for (const Case& c : {Case{CalendarTime(2024, 3, 7, 9, 5, 2), "20240307090502.png"},
+                        Case{CalendarTime(2024, 3, 7, 21, 5, 2), "20240307210502.png"},  // twelve hours on: another name
+                        Case{CalendarTime(1999, 12, 31, 0, 0, 0), "19991231000000.png"},
+                        Case{CalendarTime(2030, 1, 1, 23, 59, 59), "20300101235959.png"}})
     EXPECT_EQ(PhotoFileName(c.time), c.name);
 }
 
@@ -62,7 +52,7 @@ class RoomPhoto : public RoomScreen {
     RoomScreen::SetUp();
     SetHostCalls(std::make_unique<FakeHost>(shared));
     savedClock = PhotoClock;
-    PhotoClock = [] { return Time(2024, 5, 17, 14, 30, 9); };
+    PhotoClock = [] { return CalendarTime(2024, 5, 17, 14, 30, 9); };
     OpenRoom();
     RoomMoveItem* bubble = Tap(54001);
     bubble->SetText("Cheese!");
