@@ -25,6 +25,7 @@
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
 #include "game/dress/dress_role.h"
+#include "game/dress/dress_tools.h"
 #include "game/dress/dress_vertical_item.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
@@ -50,6 +51,7 @@ constexpr float kDollX = -100.0f;
 constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
+constexpr float kToolsX = 190.0f;  // the tool bar's place beside the menu (the layout's)
 
 // The save events, after either button of the save dialog.
 void ReportSave() {
@@ -118,6 +120,7 @@ void DressPanel::Inited() {
   OnPress("UI/MenuPanel/BookButton", OpenBookFromDress);
   OnPress("UI/MenuPanel/QuizButton", OpenQuiz);
   OnPress("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
+  tools_ = Child("UI/Tools").AddComponent<DressTools>();
 
   // 2. The music-off mark.
   ShowMusicMark();
@@ -189,6 +192,7 @@ void DressPanel::RevealOwnedItems() {
 void DressPanel::OnShow(const PanelArgs& para) {
   auto& data = CommonData::Instance();
   DressData& dress = DressData::Instance();
+  if (DressTools* tools = tools_.Get()) tools->NewHistory();
   // Every category but Body starts empty with its take-off button selected.
   for (const auto& [key, row] : data.DressPath) {
     if (row.ID == static_cast<int>(BigEquipType::Body)) continue;
@@ -232,6 +236,9 @@ void DressPanel::Flex() {
   SlideX(scroll_.Get(), folded ? kCatalogueFoldedX : kCatalogueOutX, kFoldTime);
   SlideX(player_.Get(), folded ? 0.0f : offsetX, kFoldTime);
   SlideX(menu_.Get(), folded ? kMenuFoldedX : 0.0f, kFoldTime);
+  // The tool bar leaves with the menu beside it, out past the screen's left edge.
+  if (DressTools* tools = tools_.Get())
+    SlideX(&tools->node(), folded ? -tools->node().rect().rect().width : kToolsX, kFoldTime);
   // The swatches sit beside the catalogue and would peek out of the edge while it is away.
   if (ColorPanel* colors = ColorPanel::instance()) {
     const BigEquipType open = DressData::Instance().currentOpenGroup;

@@ -20,6 +20,8 @@ struct LayoutTemplate;
 
 namespace orl {
 
+class DressTools;
+
 class DressPanel : public PanelBase {
   ORL_PANEL(DressPanel)
  public:
@@ -74,6 +76,7 @@ class DressPanel : public PanelBase {
   eng::Handle<eng::Node> flex1_;
   eng::Handle<eng::Node> flex2_;
   eng::Handle<eng::Node> musicOff_;
+  eng::Handle<DressTools> tools_;
   std::shared_ptr<const eng::LayoutTemplate> columnTemplate_;
   std::shared_ptr<const eng::LayoutTemplate> tabTemplate_;
   std::shared_ptr<const eng::LayoutTemplate> itemTemplate_;

@@ -9,6 +9,7 @@
 #include "engine/host/app/app_host.h"
 #include "engine/host/app/screenshot.h"
 #include "engine/input/event_system.h"
+#include "engine/input/key_names.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
@@ -234,7 +235,7 @@ bool Drag(Call& c) {
 
 bool Key(Call& c) {
   if (c.args.empty()) return c.Fail("key needs a name (escape, return, ...)");
-  c.host.events().KeyDown(c.args);
+  c.host.events().KeyDown(NormalizeKeyName(c.args));
   c.host.Tick();
   return true;
 }
