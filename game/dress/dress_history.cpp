@@ -20,19 +20,15 @@ void DressHistory::Record(const DressLook& look) {
   current_ = look;
 }
 
-std::optional<DressLook> DressHistory::Undo() {
-  if (undo_.empty() || !current_) return std::nullopt;
-  redo_.push_back(std::move(*current_));
-  current_ = std::move(undo_.back());
-  undo_.pop_back();
-  return current_;
-}
+std::optional<DressLook> DressHistory::Undo() { return Step(undo_, redo_); }
 
-std::optional<DressLook> DressHistory::Redo() {
-  if (redo_.empty() || !current_) return std::nullopt;
-  undo_.push_back(std::move(*current_));
-  current_ = std::move(redo_.back());
-  redo_.pop_back();
+std::optional<DressLook> DressHistory::Redo() { return Step(redo_, undo_); }
+
+std::optional<DressLook> DressHistory::Step(std::deque<DressLook>& from, std::deque<DressLook>& to) {
+  if (from.empty() || !current_) return std::nullopt;
+  to.push_back(std::move(*current_));
+  current_ = std::move(from.back());
+  from.pop_back();
   return current_;
 }
 

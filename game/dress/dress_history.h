@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <deque>
 #include <optional>
-#include <vector>
 
 #include "game/dress/dress_look.h"
 
@@ -31,8 +30,11 @@ class DressHistory {
   const std::optional<DressLook>& current() const { return current_; }
 
  private:
+  // Puts the current look on `to` and takes the newest of `from` as current.
+  std::optional<DressLook> Step(std::deque<DressLook>& from, std::deque<DressLook>& to);
+
   std::deque<DressLook> undo_;
-  std::vector<DressLook> redo_;
+  std::deque<DressLook> redo_;
   std::optional<DressLook> current_;
 };
 
