@@ -51,7 +51,6 @@ constexpr float kDollX = -100.0f;
 constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
-constexpr float kToolsX = 190.0f;  // the tool bar's place beside the menu (the layout's)
 
 // The save events, after either button of the save dialog.
 void ReportSave() {
@@ -121,6 +120,7 @@ void DressPanel::Inited() {
   OnPress("UI/MenuPanel/QuizButton", OpenQuiz);
   OnPress("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
   tools_ = Child("UI/Tools").AddComponent<DressTools>();
+  toolsX_ = tools_->node().rect().anchoredPosition().x;
 
   // 2. The music-off mark.
   ShowMusicMark();
@@ -238,7 +238,7 @@ void DressPanel::Flex() {
   SlideX(menu_.Get(), folded ? kMenuFoldedX : 0.0f, kFoldTime);
   // The tool bar leaves with the menu beside it, out past the screen's left edge.
   if (DressTools* tools = tools_.Get())
-    SlideX(&tools->node(), folded ? -tools->node().rect().rect().width : kToolsX, kFoldTime);
+    SlideX(&tools->node(), folded ? -tools->node().rect().rect().width : toolsX_, kFoldTime);
   // The swatches sit beside the catalogue and would peek out of the edge while it is away.
   if (ColorPanel* colors = ColorPanel::instance()) {
     const BigEquipType open = DressData::Instance().currentOpenGroup;

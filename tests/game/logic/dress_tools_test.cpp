@@ -135,6 +135,18 @@ TEST_F(DressTools_, ButtonsAreLabelled) {
   for (const auto& [button, label] : labels) EXPECT_EQ(game->TextAt(kTools + button + "/Text"), label);
 }
 
+TEST_F(DressTools_, TheBarLeavesWithTheMenuWhenTheCatalogueFolds) {
+  TapAndSettle(kHairA);
+  panel()->Flex();
+  game->Seconds(0.5);
+  EXPECT_NE(ClickTool("Undo").find("outside the screen"), std::string::npos);
+  EXPECT_TRUE(On(Layers(), kHairA));
+  panel()->Flex();
+  game->Seconds(0.5);
+  ASSERT_EQ(ClickTool("Undo"), "");
+  EXPECT_FALSE(On(Layers(), kHairA));
+}
+
 TEST_F(DressTools_, HairColoursFromASwatchAndTheMixerAreSteps) {
   const Snapshot opened = Now();
   role()->DyeHair("3A3040");  // what a swatch does
