@@ -27,6 +27,7 @@
 namespace {
 
 using bench::Game;
+using bench::OpenDressScreen;
 
 // The measured part, a function of its own so that profilers can single it out
 // (valgrind --tool=callgrind --toggle-collect='*BuildDressScreen*').
@@ -79,16 +80,6 @@ void BM_DressScreenFirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DressScreenFirstFrame)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", bench::Fastest);
-
-// The open dress screen, settled, without the suit book.
-struct OpenDressScreen : Game {
-  bool open = false;
-  OpenDressScreen() {
-    orl::PanelController::Instance().Open<orl::DressPanel>({orl::DressOpenType::Create});
-    Frames(90);
-    open = orl::DressPanel::Instance() && orl::DressPanel::Instance()->player();
-  }
-};
 
 // The doll slides a pixel back and forth each frame; the rasterizer has one
 // core. Each round draws the same frame's quads with SDL's software renderer.

@@ -13,7 +13,9 @@
 #include "engine/host/system_language.h"
 #include "game/boot/game_boot.h"
 #include "game/boot/game_host.h"
+#include "game/core/panel_controller.h"
 #include "game/data/common_data.h"
+#include "game/dress/dress_panel.h"
 
 namespace bench {
 
@@ -48,6 +50,16 @@ struct Game {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) host->Tick();
+  }
+};
+
+// The open dress screen, settled, without the suit book.
+struct OpenDressScreen : Game {
+  bool open = false;
+  OpenDressScreen() {
+    orl::PanelController::Instance().Open<orl::DressPanel>({orl::DressOpenType::Create});
+    Frames(90);
+    open = orl::DressPanel::Instance() && orl::DressPanel::Instance()->player();
   }
 };
 

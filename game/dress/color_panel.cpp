@@ -46,7 +46,7 @@ void ColorPanel::Start() {
       if (auto* image = color->GetComponent<eng::Image>()) image->color = ColorFromLabel(row.colorLabel);
     if (auto* button = item->GetComponent<eng::Button>()) {
       button->onClick.AddListener([label = row.colorLabel] {
-        if (DressRole* role = DressRole::Instance()) role->SetHairColorID(label);
+        if (DressRole* role = DressRole::Instance()) role->DyeHair(label);
         TrackEvent("HairColorBtn");
       });
     }

@@ -131,7 +131,7 @@ void CustomColor::ColorGChange(float value) { ChannelChanged(1, value); }
 void CustomColor::ColorBChange(float value) { ChannelChanged(2, value); }
 
 void CustomColor::Apply() {
-  if (DressRole* role = DressRole::Instance()) role->SetHairColorID(ColorToDigits(color));
+  if (DressRole* role = DressRole::Instance()) role->DyeHair(ColorToDigits(color));
   if (eng::CanvasGroup* group = group_.Get()) eng::SetVisible(*group, false);
 }
 

@@ -34,6 +34,9 @@ class DressData : public SingleTon<DressData> {
   std::map<BigEquipType, SlotMap> DressThumbItemDict;
   // The pictures now on the doll, by item id.
   std::map<int32_t, eng::Handle<RoleItem>> RoleItemDict;
+  // Set by every dressing change (items, body, hair colour); the dress tools
+  // take the look into the undo history once the change has settled.
+  bool lookChanged = false;
 
   // The button of item `id`, or null when there is none (or it is gone).
   DressItem* GridItem(int32_t id) const;

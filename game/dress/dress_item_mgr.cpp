@@ -1,5 +1,7 @@
 #include "game/dress/dress_item_mgr.h"
 
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/scene/object.h"
@@ -17,6 +19,8 @@ void SelectTakeOff(BigEquipType category, bool selected) {
   if (DressItem* takeOff = TakeOffButton(category)) takeOff->DeleteID(selected);
 }
 
+void NoteLookChanged() { DressData::Instance().lookChanged = true; }
+
 DressData::SlotMap* CategoryMap(BigEquipType category) {
   auto& worn = DressData::Instance().DressThumbItemDict;
   auto it = worn.find(category);
@@ -26,7 +30,8 @@ DressData::SlotMap* CategoryMap(BigEquipType category) {
 // The wear step of one tap. Everything is looked up again after every wait:
 // the dress screen may have closed (its buttons are then gone and DressData
 // was discarded).
-eng::Sequence WearStep(eng::Handle<DressItem> tapped) {
+// `inFlight` is only held: DressItemMgr counts the running steps by it.
+eng::Sequence WearStep(eng::Handle<DressItem> tapped, std::shared_ptr<int> /*inFlight*/) {
   co_await eng::EndOfFrame{};
   DressItem* b = tapped.Get();
   if (!b) co_return;
@@ -88,6 +93,7 @@ bool IsTakeOffButton(const DressItem& button) {
 }
 
 void DressItemMgr::OnClickDressItem(DressItem& button) {
+  NoteLookChanged();
   const BigEquipType c = button.m_table.BigEquipTypeID;
   const int16_t s = button.m_table.SmallEquipType;
   if (c != BigEquipType::Body && IsTakeOffButton(button)) {
@@ -114,10 +120,11 @@ void DressItemMgr::OnClickDressItem(DressItem& button) {
   for (const Taken& t : taken)
     if (DressData::SlotMap* slots = CategoryMap(t.category)) slots->erase(t.slot);
 
-  eng::StartSequence(GameRoot::SequenceHost(), WearStep(&button));
+  eng::StartSequence(GameRoot::SequenceHost(), WearStep(&button, wearsInFlight_));
 }
 
 void DressItemMgr::ClearByType(BigEquipType category) {
+  NoteLookChanged();
   SelectTakeOff(category, true);
   DressData::SlotMap* slots = CategoryMap(category);
   if (!slots) return;
@@ -131,6 +138,7 @@ void DressItemMgr::ClearByType(BigEquipType category) {
 }
 
 void DressItemMgr::ClearAll(bool includeBody) {
+  NoteLookChanged();
   const auto copy = DressData::Instance().DressThumbItemDict;
   for (const auto& [category, slots] : copy) {
     for (const auto& [slot, worn] : slots) {
@@ -145,6 +153,7 @@ void DressItemMgr::ClearAll(bool includeBody) {
 }
 
 void DressItemMgr::CreateByData(DressItem& b) {
+  NoteLookChanged();
   const BigEquipType c = b.m_table.BigEquipTypeID;
   const int16_t s = b.m_table.SmallEquipType;
   auto& worn = DressData::Instance().DressThumbItemDict;
@@ -174,6 +183,18 @@ void DressItemMgr::CreateByData(DressItem& b) {
   w->OnDisSelect();
   slots.erase(s);
   if (slots.empty()) SelectTakeOff(c, true);
+}
+
+void DressItemMgr::TakeOff(DressItem& worn) {
+  NoteLookChanged();
+  const BigEquipType c = worn.m_table.BigEquipTypeID;
+  worn.OnDisSelect();
+  DressData::SlotMap* slots = CategoryMap(c);
+  if (!slots) return;
+  for (auto it = slots->begin(); it != slots->end();) {
+    it = it->second.Get() == &worn ? slots->erase(it) : std::next(it);
+  }
+  if (slots->empty() && c != BigEquipType::Body) SelectTakeOff(c, true);
 }
 
 }  // namespace orl

@@ -6,6 +6,8 @@
 // (after it has been drawn); replacing or removing waits one frame more.
 // Wear steps run on the root component, so they outlive the dress panel, and
 // do nothing once their button is gone.
+#include <memory>
+
 #include "game/base/singleton.h"
 #include "game/data/shared_types.h"
 
@@ -24,6 +26,15 @@ class DressItemMgr : public SingleTon<DressItemMgr> {
   // Puts one item on at once, without waits and without the cross-category
   // rule (rebuilding a saved doll or a suit).
   void CreateByData(DressItem& button);
+  // Takes one worn item off at once (never waits); its category's take-off
+  // button is selected when nothing of it is left.
+  void TakeOff(DressItem& worn);
+  // True while a tap's wear step has not finished: the doll is between two looks.
+  bool WearInFlight() const { return wearsInFlight_.use_count() > 1; }
+
+ private:
+  // Every running wear step holds a copy.
+  std::shared_ptr<int> wearsInFlight_ = std::make_shared<int>(0);
 };
 
 // The take-off button of `category` (the button of DressPath[category].DeleteID),

@@ -8,6 +8,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
 #include "game/base/guarded.h"
 #include "game/base/instance_slot.h"
 #include "game/catalogue/slide.h"
@@ -20,6 +21,7 @@
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
+#include "game/data/language_manager.h"
 #include "game/data/saved_dolls.h"
 #include "game/core/toast_tip.h"
 #include "game/dress/color_panel.h"
@@ -30,6 +32,7 @@
 #include "game/dress/dress_item_mgr.h"
 #include "game/dress/dress_keyboard_focus.h"
 #include "game/dress/dress_role.h"
+#include "game/dress/dress_tools.h"
 #include "game/dress/dress_vertical_item.h"
 #include "game/services/ads.h"
 #include "game/services/analytics.h"
@@ -58,6 +61,7 @@ constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
 constexpr int kExportName = 12852;
+constexpr int kExportLabel = 12870;
 
 // The save events, after either button of the save dialog.
 void ReportSave() {
@@ -126,6 +130,8 @@ void DressPanel::Inited() {
   OnPress("UI/MenuPanel/BookButton", OpenBookFromDress);
   OnPress("UI/MenuPanel/QuizButton", OpenQuiz);
   OnPress("UI/MenuPanel/Music", &DressPanel::ToggleMusic);
+  tools_ = Child("UI/Tools").AddComponent<DressTools>();
+  toolsX_ = tools_->node().rect().anchoredPosition().x;
 
   // 2. The music-off mark.
   ShowMusicMark();
@@ -164,6 +170,7 @@ void DressPanel::Inited() {
     if (DressRole* role = DressRole::Instance()) ExportDollPicture(node().scene(), role->node());
   });
   TabName::Attach(Child("UI/Tools/Export"), kExportName);
+  if (auto* label = Child("UI/Tools/Export/Text").GetComponent<eng::Text>()) label->text = Lang(kExportLabel);
 }
 
 void DressPanel::BuildCatalogue() {
@@ -203,6 +210,7 @@ void DressPanel::RevealOwnedItems() {
 void DressPanel::OnShow(const PanelArgs& para) {
   auto& data = CommonData::Instance();
   DressData& dress = DressData::Instance();
+  if (DressTools* tools = tools_.Get()) tools->NewHistory();
   // Every category but Body starts empty with its take-off button selected.
   for (const auto& [key, row] : data.DressPath) {
     if (row.ID == static_cast<int>(BigEquipType::Body)) continue;
@@ -246,6 +254,9 @@ void DressPanel::Flex() {
   SlideX(scroll_.Get(), folded ? kCatalogueFoldedX : kCatalogueOutX, kFoldTime);
   SlideX(player_.Get(), folded ? 0.0f : offsetX, kFoldTime);
   SlideX(menu_.Get(), folded ? kMenuFoldedX : 0.0f, kFoldTime);
+  // The tool bar leaves with the menu beside it, out past the screen's left edge.
+  if (DressTools* tools = tools_.Get())
+    SlideX(&tools->node(), folded ? -tools->node().rect().rect().width : toolsX_, kFoldTime);
   // The swatches sit beside the catalogue and would peek out of the edge while it is away.
   if (ColorPanel* colors = ColorPanel::instance()) {
     const BigEquipType open = DressData::Instance().currentOpenGroup;

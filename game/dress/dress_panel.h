@@ -20,6 +20,8 @@ struct LayoutTemplate;
 
 namespace orl {
 
+class DressTools;
+
 class DressPanel : public PanelBase {
   ORL_PANEL(DressPanel)
  public:
@@ -74,6 +76,8 @@ class DressPanel : public PanelBase {
   eng::Handle<eng::Node> flex1_;
   eng::Handle<eng::Node> flex2_;
   eng::Handle<eng::Node> musicOff_;
+  eng::Handle<DressTools> tools_;
+  float toolsX_ = 0;  // the tool bar's place beside the menu, as the layout has it
   std::shared_ptr<const eng::LayoutTemplate> columnTemplate_;
   std::shared_ptr<const eng::LayoutTemplate> tabTemplate_;
   std::shared_ptr<const eng::LayoutTemplate> itemTemplate_;

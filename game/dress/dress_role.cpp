@@ -1,6 +1,7 @@
 #include "game/dress/dress_role.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -59,6 +60,11 @@ void DressRole::CreateBuyLocalData(int saveId) {
 std::string DressRole::NewDollHairColor() {
   auto& data = CommonData::Instance();
   return data.BodyColor[data.GlobalInt("DefaultHairColorID")].colorLabel;
+}
+
+void DressRole::DyeHair(std::string digits) {
+  SetHairColorID(std::move(digits));
+  if (DressData::HasInstance()) DressData::Instance().lookChanged = true;
 }
 
 void DressRole::CreateByBook(int bookId) {

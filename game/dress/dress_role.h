@@ -22,6 +22,8 @@ class DressRole : public LayeredDoll {
   // The swatch a new doll's hair starts in (the global "DefaultHairColorID"),
   // the colour the hair buttons show.
   static std::string NewDollHairColor();
+  // A hair colour the player chose (a swatch, the mixer): a dressing change.
+  void DyeHair(std::string digits);
 
   void Awake() override;
 

@@ -25,6 +25,8 @@ from common import (BLUE, BLUSH, CREAM, GOLD, LAVENDER, LILAC, PAPER, PINK, RESO
                     heart, main, path, rgrad, rrect, sparkle_d, star, text, vgrad)
 import contact_art
 import dice_art  # the dice board's pictures, written with these
+import dress_tools_art
+import keys_art
 import matrix_art
 import prompts_art
 import quiz_art
@@ -391,7 +393,8 @@ PICTURES.update(quiz_art.PICTURES)  # the outfit quiz
 PICTURES.update(story_art.PICTURES)  # the story mode
 PICTURES.update(contact_art.PICTURES)  # the community contact panel
 PICTURES.update(matrix_art.PICTURES)  # the cross-promotion module: game icons, panel
-PICTURES.update(__import__('keys_art').PICTURES)  # the dress screen's keyboard focus, key caps, doll picture
+PICTURES.update(keys_art.PICTURES)  # the dress screen's keyboard focus, key caps, doll picture
+PICTURES.update(dress_tools_art.PICTURES)  # the dress screen's tool bar
 
 
 def outputs():

@@ -14,6 +14,7 @@
 #include "engine/host/open_url.h"
 #include "engine/host/sdl_log.h"
 #include "engine/input/event_system.h"
+#include "engine/input/key_names.h"
 #include "engine/input/text_focus.h"
 #include "engine/render/capture.h"
 #include "engine/render/renderer.h"
@@ -263,7 +264,17 @@ void SdlEvents::Handle(AppHost& host, const SDL_Event& e) {
         break;
       }
       // Android's back key arrives as AC_BACK; the game knows it as escape.
-      events.KeyDown(key == SDLK_AC_BACK ? "escape" : KeyName(key));
+      if (key == SDLK_AC_BACK) {
+        events.KeyDown("escape");
+        break;
+      }
+      // A text field gets its editing keys plain; elsewhere held modifiers name a
+      // chord ("ctrl+z"). Pressing a modifier alone is no chord.
+      const Uint16 mod = e.key.keysym.mod;
+      const bool modifierKey = key == SDLK_LCTRL || key == SDLK_RCTRL || key == SDLK_LALT || key == SDLK_RALT ||
+                               key == SDLK_LSHIFT || key == SDLK_RSHIFT;
+      const KeyModifiers held{(mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0, (mod & KMOD_SHIFT) != 0};
+      events.KeyDown(editing || modifierKey ? KeyName(key) : ChordName(held, KeyName(key)));
       break;
     }
     case SDL_TEXTINPUT:

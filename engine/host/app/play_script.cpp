@@ -9,12 +9,14 @@
 #include "engine/host/app/app_host.h"
 #include "engine/host/app/screenshot.h"
 #include "engine/input/event_system.h"
+#include "engine/input/key_names.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screen.h"
 #include "engine/time/clock.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_space.h"
 #include "engine/ui/text.h"
@@ -234,7 +236,7 @@ bool Drag(Call& c) {
 
 bool Key(Call& c) {
   if (c.args.empty()) return c.Fail("key needs a name (escape, return, ...)");
-  c.host.events().KeyDown(c.args);
+  c.host.events().KeyDown(NormalizeKeyName(c.args));
   c.host.Tick();
   return true;
 }
@@ -290,6 +292,14 @@ bool ExpectText(Call& c, const Node& node, std::string_view want) {
   return c.Fail(node.Path() + " shows \"" + text->text + "\", expected \"" + std::string(want) + "\"");
 }
 
+bool ExpectPicture(Call& c, const Node& node, std::string_view want) {
+  const Image* image = node.GetComponent<Image>();
+  if (!image) return c.Fail(node.Path() + " has no image");
+  const std::string shown = image->sprite ? image->sprite->name() : std::string("nothing");
+  if (image->sprite && shown == want) return true;
+  return c.Fail(node.Path() + " shows picture \"" + shown + "\", expected \"" + std::string(want) + "\"");
+}
+
 bool Expect(Call& c) {
   std::string_view path;
   std::string_view what;
@@ -300,7 +310,8 @@ bool Expect(Call& c) {
   } else {
     what = LastWord(c.args, path);
   }
-  if (path.empty()) return c.Fail("expect needs PATH and active, inactive, exists, missing or text=TEXT");
+  if (path.empty())
+    return c.Fail("expect needs PATH and active, inactive, exists, missing, text=TEXT or picture=NAME");
   const Node* node = c.host.scene().FindPath(path);
   if (what == "missing") {
     if (node) return c.Fail("expected nothing at " + std::string(path) + ", found " + node->Path());
@@ -310,6 +321,7 @@ bool Expect(Call& c) {
   if (what == "exists") return true;
   if (what == "active" || what == "inactive") return ExpectActive(c, *node, what == "active");
   if (what.starts_with("text=")) return ExpectText(c, *node, what.substr(5));
+  if (what.starts_with("picture=")) return ExpectPicture(c, *node, what.substr(8));
   return c.Fail("unknown expectation \"" + std::string(what) + "\"");
 }
 

@@ -68,6 +68,15 @@ class PlayScriptTest : public test::HeadlessAppTest {
     label->AddComponent<Text>()->text = "Hello 你好";
   }
 
+  // Each line fails, saying why.
+  template <size_t N>
+  void ExpectEachFails(const std::pair<const char*, const char*> (&lines)[N]) {
+    for (const auto& [line, because] : lines) {
+      const auto r = Run(line);
+      EXPECT_FALSE(r.ok) << line;
+      EXPECT_NE(r.message.find(because), std::string::npos) << r.message;
+    }
+  }
   PlayScriptResult Run(const std::string& text) {
     PlayScript script;
     script.output = [this](std::string_view line) { said_ += std::string(line) + "\n"; };
@@ -133,11 +142,7 @@ TEST_F(PlayScriptTest, ExpectationsOnActivityExistenceAndText) {
       {"expect Canvas/Popup text=x", "has no text"},
       {"expect Canvas/Start visible", "unknown expectation"},
   };
-  for (const auto& [line, because] : failing) {
-    const auto r = Run(line);
-    EXPECT_FALSE(r.ok) << line;
-    EXPECT_NE(r.message.find(because), std::string::npos) << r.message;
-  }
+  ExpectEachFails(failing);
 }
 
 TEST_F(PlayScriptTest, WaitAndFramesAdvanceTheVirtualClock) {
@@ -192,6 +197,35 @@ TEST_F(PlayScriptTest, KeysTextAndFocus) {
   EXPECT_EQ(focus, (std::vector<bool>{false, true}));
   TextFocus::Clear();
   host_->focusListeners.clear();  // `focus` dies with this test; the host's end is a focus loss
+}
+
+TEST_F(PlayScriptTest, ExpectPictureNamesWhatAnImageShows) {
+  canvas_->Find("Start")->GetComponent<Image>()->sprite = Picture::FromPixels(1, 1, {0xFFFFFFFFu}, "dot");
+  EXPECT_TRUE(Run("expect Canvas/Start picture=dot\n").ok);
+  const std::pair<const char*, const char*> failing[] = {
+      {"expect Canvas/Start picture=other", "shows picture \"dot\", expected \"other\""},
+      {"expect Canvas/Popup picture=dot", "shows picture \"nothing\""},
+      {"expect Canvas/Label picture=dot", "has no image"},
+  };
+  ExpectEachFails(failing);
+}
+
+// Counts the frames in which a chord went down.
+class ChordRecorder : public Component {
+ public:
+  int undo = 0, redo = 0;
+  void Update() override {
+    undo += Input::GetKeyDown("ctrl+z");
+    redo += Input::GetKeyDown("ctrl+shift+z");
+  }
+};
+
+TEST_F(PlayScriptTest, KeyChordsAreRecordedUnderTheHostsNames) {
+  auto* rec = canvas_->AddComponent<ChordRecorder>();
+  const auto r = Run("key ctrl+z\nkey Ctrl+Z\nkey shift+ctrl+z\nkey z\n");
+  ASSERT_TRUE(r.ok) << r.message;
+  EXPECT_EQ(rec->undo, 2);
+  EXPECT_EQ(rec->redo, 1);
 }
 
 TEST_F(PlayScriptTest, ScreenshotWritesAnOpaquePngOfTheScreen) {
