@@ -238,13 +238,15 @@ def draw_coat(L, p, frame=0):
         for s in (-1, 1):
             L.figure(poly([(280 + s * 24, 346), (280 + s * 50, 346), (280 + s * 50, 372), (280 + s * 24, 372)]), c)
     if style == 'varsity':
-        w = torso_hw(hem) + ease
-        L.figure(poly([(280 - w, hem - 22), (280 + w, hem - 22), (280 + w - 2, hem + 6), (280 - w + 2, hem + 6)]), c,
+        # the ribbed waistband follows the coat's own sides and hem
+        right = side_pts(hem - 24, hem, ease, flare_below=480, flare=flare, steps=2)
+        band = right + [(right[-1][0] - 4, hem + 4), (280, hem + 8), (W - right[-1][0] + 4, hem + 4)] + mirror(right)
+        L.figure(smooth([(x, y, 'c') if i in (0, len(band) - 1) else (x, y) for i, (x, y) in enumerate(band)]), c,
                  details=lambda l: [l.line([(200, y), (360, y)], accent, 3.5) for y in (hem - 14, hem - 4)])
         L.path(heart_d(250, 380, 14), accent, outline_of(accent), 2)
         for side in ('l', 'r'):
             x = 190 if side == 'l' else W - 190
-            L.line([(x - 15, 510), (x + 15, 512)], c, 8)
+            L.line([(x - 11, 512), (x + 11, 514)], c, 7)
     if style == 'duffle':
         for k, y in enumerate((350, 400, 450)):
             L.line([(268, y), (300, y)], outline_of(accent), 3)
