@@ -560,7 +560,7 @@ def draw_shoes(L, p, frame=0):
     for side in ('l', 'r'):
         x = 255 if side == 'l' else W - 255
         pts = LEG_L if side == 'l' else LEG_R
-        if style in ('boots', 'tallboots', 'rainboots'):
+        if style in ('boots', 'tallboots', 'rainboots', 'snowboots'):
             h = p.get('height', 0.85)
             shaft = leg_d(side, h, 1.0, 6 if style != 'rainboots' else 10, cap='flat')
             L.figure([shaft, shoe_d(side, 904, 978, 22)], c)
@@ -569,6 +569,10 @@ def draw_shoes(L, p, frame=0):
             L.figure(poly([(bx - bw - 2, by - 2), (bx + bw + 2, by - 2), (bx + bw + 1, by + 16), (bx - bw - 1, by + 16)]),
                      mix(c, '#FFFFFF', 0.25))
             L.path(smooth([(x - 24, 968), (x + 24, 968), (x + 22, 982, 'c'), (x - 22, 982, 'c')]), mix(c, '#3A2A30', 0.45))
+            if style == 'snowboots':
+                # a fluffy cuff round the top of the shaft
+                L.figure([circle_d(bx - bw + i * bw / 2, by + 4 + (i % 2) * 4, 11) for i in range(5)], accent)
+                L.line([(x - 14, 952), (x + 14, 950)], outline_of(c), 3, opacity=0.6)
             continue
         if style == 'hightops':
             shaft = leg_d(side, 0.9, 1.0, 5, cap='flat')
