@@ -141,10 +141,13 @@ class CategoryTest(unittest.TestCase):
 
     def test_category_sizes(self):
         c = Catalogue.get()
-        minimum = {FRONT: 10, BACK: 10, EYE: 8, BROW: 8, MOUTH: 8}
+        # the wardrobe: every clothing category (all but the bodies and the face parts) offers at least
+        # twelve pieces, and the dress catalogue at least 240 in all; take-off rows do not count
+        minimum = {BODY: 8, EYE: 8, BROW: 8, MOUTH: 8}
         for cat in c.paths:
             with self.subTest(category=cat):
-                self.assertGreaterEqual(len(c.items_of(cat)) - (1 if cat == BODY else 0), minimum.get(cat, 8))
+                self.assertGreaterEqual(len(c.items_of(cat)) - (1 if cat == BODY else 0), minimum.get(cat, 12))
+        self.assertGreaterEqual(sum(len(c.items_of(cat)) for cat in c.paths), 240)
         skins = {r['colorId'] for r in c.items_of(BODY)}
         self.assertGreaterEqual(len(skins), 4, 'bodies need at least four skin colours')
         counts = {}

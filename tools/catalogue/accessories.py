@@ -1,6 +1,6 @@
 """Glasses and face stickers, head pieces, hand-held items, wings, neckwear."""
 import math
-from svg import smooth, poly, ellipse_d, circle_d, mix, outline_of, star_pts, heart_d, fmt
+from svg import smooth, poly, ellipse_d, ellipse_pts, circle_d, mix, outline_of, star_pts, heart_d, fmt
 from doll import EYE_L, EYE_R, HAND_R, W
 
 
@@ -13,7 +13,20 @@ def sparkle_d(x, y, r):
                    (x, y + r), (x - r * 0.22, y + r * 0.22, 'c'), (x - r, y), (x - r * 0.22, y - r * 0.22, 'c')])
 
 
+def oval_d(cx, cy, rx, ry):
+    """An ellipse as a curve through its points: its box is the ellipse's own (arcs count their radii twice)."""
+    return smooth(ellipse_pts(cx, cy, rx, ry, n=16))
+
+
 # ----------------------------------------------------------------- face
+def glasses_arms(L, c, bridge, temple):
+    """The bridge between the lenses and the arms to the ears; (x, y) are insets from the eye centres."""
+    (bx, by), (tx, ty) = bridge, temple
+    L.line([(EYE_L[0] + bx, EYE_L[1] - by), (280, EYE_L[1] - by - 6), (EYE_R[0] - bx, EYE_R[1] - by)], c, 5)
+    L.line([(EYE_L[0] - tx, EYE_L[1] - ty), (196, 180)], c, 5, smooth_line=False)
+    L.line([(EYE_R[0] + tx, EYE_R[1] - ty), (364, 180)], c, 5, smooth_line=False)
+
+
 def draw_facedress(L, p, frame=0):
     c = col(p)
     style = p.get('style')
@@ -34,9 +47,31 @@ def draw_facedress(L, p, frame=0):
                 L.path(d, '#FFFFFF', None, opacity=0.18)
                 L.path(d, 'none', c, 6)
                 L.line([(ex - 14, ey - 10), (ex - 4, ey - 16)], '#FFFFFF', 4, opacity=0.8)
-        L.line([(EYE_L[0] + 28, EYE_L[1] - 2), (280, EYE_L[1] - 8), (EYE_R[0] - 28, EYE_R[1] - 2)], c, 5)
-        L.line([(EYE_L[0] - 29, EYE_L[1] - 4), (196, 180)], c, 5, smooth_line=False)
-        L.line([(EYE_R[0] + 29, EYE_R[1] - 4), (364, 180)], c, 5, smooth_line=False)
+        glasses_arms(L, c, (28, 2), (29, 4))
+    elif style in ('cateye', 'starglasses'):
+        for side, (ex, ey) in (('l', EYE_L), ('r', EYE_R)):
+            o = -1 if side == 'l' else 1  # the outer side
+            if style == 'cateye':
+                # frames rising to a point at the outer upper corner
+                d = smooth([(ex - o * 26, ey - 14), (ex + o * 10, ey - 20), (ex + o * 36, ey - 30, 'c'),
+                            (ex + o * 28, ey + 8), (ex + o * 6, ey + 22), (ex - o * 22, ey + 16), (ex - o * 30, ey)])
+                L.path(d, '#FFFFFF', None, opacity=0.18)
+                L.path(d, 'none', c, 6)
+                L.circle(ex + o * 30, ey - 22, 3.5, '#FFFFFF')
+            else:
+                d = poly(star_pts(ex, ey + 2, 36, 20))
+                L.path(d, lens, c, 5)
+                L.path(smooth([(ex - 14, ey - 8), (ex - 4, ey - 14), (ex - 8, ey - 2)]), '#FFFFFF', opacity=0.6)
+        glasses_arms(L, c, (24, 6), (32, 8))
+    elif style == 'whiskers':
+        # face paint: a nose tip and three whiskers on each cheek
+        L.path(heart_d(280, 212, 7), mix(c, '#F47A9E', 0.5), c, 1.5)
+        for s in (-1, 1):
+            for k, dy in enumerate((-8, 2, 12)):
+                L.line([(280 + s * 28, 224 + dy * 0.4), (280 + s * 50, 222 + dy), (280 + s * 70, 220 + dy * 1.8)], c, 2.5)
+    elif style == 'hearts':
+        for x, y, r in ((226, 228, 9), (340, 226, 9), (246, 242, 5), (322, 242, 5)):
+            L.path(heart_d(x, y, r), c, outline_of(c), 1.5)
     elif style == 'blush':
         for x in (232, 328):
             L.path(ellipse_d(x, 226, 22, 12), c, opacity=0.55)
@@ -128,6 +163,43 @@ def draw_headdress(L, p, frame=0):
             L.group_close()
             L.box.add(x - 26, y - 26)
             L.box.add(x + 26, y + 26)
+    elif style == 'crown':
+        # a small crown set at a tilt on the crown of the head
+        L.group_open('transform="rotate(12 300 56)"')
+        L.figure(smooth([(254, 78, 'c'), (250, 30, 'c'), (270, 50), (282, 18, 'c'), (296, 48), (312, 22, 'c'), (322, 50),
+                         (342, 28, 'c'), (346, 78, 'c')]), c)
+        L.figure(smooth([(252, 70, 'c'), (348, 70, 'c'), (348, 84, 'c'), (252, 84, 'c')]), mix(c, '#FFFFFF', 0.2))
+        for x, r, fill in ((270, 5, '#9ACBF3'), (298, 7, a), (326, 5, '#9ACBF3')):
+            L.circle(x, 77 if r == 5 else 64, r, fill, outline_of(fill), 1.5)
+        for x, y in ((250, 30), (282, 18), (312, 22), (342, 28)):
+            L.circle(x, y, 5, '#FFFFFF', outline_of(c), 1.5)
+        L.group_close()
+        L.box.add(236, 0)
+        L.box.add(364, 100)
+    elif style == 'strawhat':
+        # wide ellipses drawn through points, so that the thumbnail crops them tightly
+        L.figure(oval_d(280, 96, 150, 30), c, details=lambda l: [l.path(ellipse_d(280, 96, r, r * 0.2), 'none', outline_of(c), 2,
+                                                                          opacity=0.4) for r in (96, 124)])
+        L.figure(smooth([(206, 96, 'c'), (214, 44), (280, 28), (346, 44), (354, 96, 'c'), (280, 104)]), c,
+                 details=lambda l: [l.line([(200, y), (360, y)], outline_of(c), 2, opacity=0.35) for y in (50, 64)])
+        L.figure(smooth([(208, 80, 'c'), (352, 80, 'c'), (354, 96, 'c'), (280, 104), (206, 96, 'c')]), a)
+        for k in range(5):
+            ang = k * 1.256
+            L.figure(circle_d(352 + 11 * math.cos(ang), 86 + 11 * math.sin(ang), 10), '#FFFFFF')
+        L.circle(352, 86, 6, '#F7D67A', outline_of('#F7D67A'), 1.5)
+    elif style == 'beanie':
+        L.figure(smooth([(190, 128, 'c'), (194, 70), (240, 34), (280, 28), (320, 34), (366, 70), (370, 128, 'c')]), c,
+                 details=lambda l: [l.line([(x, 40), (x * 0.9 + 28, 110)], outline_of(c), 2.5, opacity=0.4)
+                                    for x in (220, 250, 280, 310, 340)])
+        L.figure(smooth([(184, 108, 'c'), (376, 108, 'c'), (378, 138, 'c'), (182, 138, 'c')]), mix(c, '#FFFFFF', 0.2),
+                 details=lambda l: [l.line([(x, 104), (x, 142)], outline_of(c), 2.5, opacity=0.45) for x in range(192, 376, 14)])
+        L.figure([circle_d(280 + 16 * math.cos(k * 0.785), 36 + 16 * math.sin(k * 0.785), 12) for k in range(8)], a)
+    elif style == 'halo':
+        glow = oval_d(280, 30, 76, 16)
+        L.path(glow, 'none', mix(c, '#FFFFFF', 0.6), 16, opacity=0.5)
+        L.path(glow, 'none', outline_of(c), 10)
+        L.path(glow, 'none', c, 6)
+        L.path(sparkle_d(352, 18, 10), '#FFFFFF', outline_of(c), 1.5)
     elif style == 'tiara':
         pts = [(206, 92, 'c')]
         for i in range(7):
@@ -212,6 +284,38 @@ def draw_package(L, p, frame=0, part='main'):
             L.figure([circle_d(HX + dx + 10 * math.cos(k * 1.256), 602 + 10 * math.sin(k * 1.256), 9) for k in range(5)], fc)
         L.figure(smooth([(HX - 50, 604, 'c'), (HX + 50, 604, 'c'), (HX + 38, 668, 'c'), (HX - 38, 668, 'c')]), c,
                  details=lambda l: [l.line([(HX - 60, y), (HX + 60, y)], outline_of(c), 2.5, opacity=0.5) for y in (622, 640, 656)])
+    elif style == 'book':
+        # a book held by its lower edge, standing up in the hand
+        bx, by = HX + 6, 470
+        L.figure(smooth([(bx - 46, by - 70, 'c'), (bx + 46, by - 70, 'c'), (bx + 46, by + 84, 'c'), (bx - 46, by + 84, 'c')]), c)
+        L.figure(poly([(bx - 46, by - 70), (bx - 34, by - 70), (bx - 34, by + 84), (bx - 46, by + 84)]), mix(c, '#000000', 0.12))
+        L.path(heart_d(bx + 6, by, 18), a, outline_of(a), 2)
+        L.line([(bx - 16, by - 44), (bx + 28, by - 44)], mix(c, '#FFFFFF', 0.5), 4)
+        L.line([(bx - 16, by + 44), (bx + 28, by + 44)], mix(c, '#FFFFFF', 0.5), 4)
+    elif style == 'cupcake':
+        cx, cy = HX + 4, 520
+        L.figure(poly([(cx - 34, cy - 6), (cx + 34, cy - 6), (cx + 24, cy + 40), (cx - 24, cy + 40)]), a,
+                 details=lambda l: [l.line([(cx + k * 12, cy - 6), (cx + k * 9, cy + 40)], outline_of(a), 2, opacity=0.5)
+                                    for k in range(-3, 4)])
+        L.figure(smooth([(cx - 40, cy - 2), (cx - 36, cy - 30), (cx - 10, cy - 44), (cx, cy - 68), (cx + 14, cy - 46),
+                         (cx + 38, cy - 30), (cx + 40, cy - 2), (cx, cy + 4)]), c)
+        L.line([(cx - 26, cy - 22), (cx, cy - 30), (cx + 26, cy - 20)], outline_of(c), 2.5, opacity=0.5)
+        for x, y, fill in ((cx - 18, cy - 14, '#F7D67A'), (cx + 16, cy - 32, '#9FE0C8'), (cx + 4, cy - 10, '#FFFFFF')):
+            L.line([(x - 4, y - 2), (x + 4, y + 2)], fill, 4)
+        L.circle(cx + 2, cy - 72, 9, '#F25C7A', outline_of('#F25C7A'), 2)
+    elif style == 'bunny':
+        bx, by = HX + 30, 640
+        L.figure([smooth([(bx - 22, by - 78), (bx - 34, by - 150), (bx - 20, by - 168, 'c'), (bx - 8, by - 146), (bx - 6, by - 80)]),
+                  smooth([(bx + 6, by - 80), (bx + 12, by - 150), (bx + 28, by - 164, 'c'), (bx + 36, by - 144), (bx + 22, by - 78)]),
+                  ellipse_d(bx, by, 34, 40), circle_d(bx, by - 56, 30), ellipse_d(bx - 26, by - 22, 11, 18),
+                  ellipse_d(bx - 22, by + 36, 13, 11), ellipse_d(bx + 22, by + 36, 13, 11)], c)
+        L.path(smooth([(bx - 19, by - 84), (bx - 26, by - 142), (bx - 18, by - 154, 'c'), (bx - 12, by - 140), (bx - 12, by - 86)]), a)
+        L.path(smooth([(bx + 11, by - 86), (bx + 16, by - 140), (bx + 26, by - 150, 'c'), (bx + 28, by - 136), (bx + 18, by - 84)]), a)
+        L.circle(bx - 10, by - 60, 3.5, '#4A3048')
+        L.circle(bx + 10, by - 60, 3.5, '#4A3048')
+        L.path(heart_d(bx, by - 48, 4), a)
+        L.path(ellipse_d(bx - 20, by - 46, 6, 4), a, opacity=0.7)
+        L.path(ellipse_d(bx + 20, by - 46, 6, 4), a, opacity=0.7)
     elif style == 'wand':
         L.line([(HX - 4, 600), (HX + 44, 432)], outline_of(a), 9)
         L.line([(HX - 4, 600), (HX + 44, 432)], a, 5)
@@ -272,6 +376,29 @@ def draw_wing(L, p, frame=0):
                    (X(170), Y(380)), (X(130), Y(360), 'c'), (X(100), Y(410)), (X(60), Y(390), 'c'), (X(30), Y(410))]
             L.figure(smooth(pts), c, details=lambda l, X=X, Y=Y: [l.line([(X(30), Y(350)), (X(s2), Y(y2))], a, 3, opacity=0.8)
                                                            for s2, y2 in ((190, 320), (130, 360), (60, 390))])
+        elif style == 'bee':
+            # small round see-through wings, the upper pair the larger
+            for cx, cy, rx, ry, rot in ((110, 290, 96, 60, -30), (90, 400, 66, 42, 20)):
+                L.group_open('transform="rotate(%d %s %s)"' % (s * rot, fmt(X(cx)), fmt(Y(cy))))
+                L.figure(oval_d(X(cx), Y(cy), rx * big, ry * big), c, no_shade=True,
+                         details=lambda l, cx=cx, cy=cy, rx=rx, X=X, Y=Y: l.line([(X(cx - rx * 0.8), Y(cy)), (X(cx + rx * 0.6), Y(cy - 6))], a, 3, opacity=0.8))
+                L.group_close()
+                L.path(ellipse_d(X(cx + 20), Y(cy - 18), 16, 8), '#FFFFFF', opacity=0.7)
+            L.box.add(X(214), Y(190))
+            L.box.add(X(20), Y(460))
+        elif style == 'leaf':
+            for tip, base, size in (((230, 200), (30, 360), 66), ((190, 500), (30, 400), 44)):
+                (tx, ty), (bx, by) = tip, base
+                mx, my = (tx + bx) / 2, (ty + by) / 2
+                nx, ny = -(ty - by), (tx - bx)
+                n = (nx * nx + ny * ny) ** 0.5
+                nx, ny = nx / n * size, ny / n * size
+                d = smooth([(X(bx), Y(by), 'c'), (X(mx + nx), Y(my + ny)), (X(tx), Y(ty), 'c'), (X(mx - nx), Y(my - ny))])
+                L.figure(d, c, details=lambda l, tx=tx, ty=ty, bx=bx, by=by, mx=mx, my=my, X=X, Y=Y: [
+                    l.line([(X(bx), Y(by)), (X(tx), Y(ty))], a, 4),
+                    *[l.line([(X(bx + (tx - bx) * t), Y(by + (ty - by) * t)),
+                              (X(bx + (tx - bx) * (t + 0.18) + sg * (ty - by) * 0.16), Y(by + (ty - by) * (t + 0.18) - sg * (tx - bx) * 0.16))],
+                             a, 3) for t in (0.25, 0.45, 0.65) for sg in (-1, 1)]])
         elif style == 'heart':
             L.group_open('transform="rotate(%d %s %s)"' % (-s * 30, fmt(X(130)), fmt(Y(330))))
             L.figure(heart_d(X(130), Y(330), 100 * big), c, details=lambda l, X=X, Y=Y: l.path(heart_d(X(130), Y(330), 60 * big), 'none', a, 6))
@@ -324,6 +451,30 @@ def draw_neck(L, p, frame=0):
         L.figure(poly([(270, 292), (290, 292), (286, 312), (274, 312)]), c)
         L.figure(poly([(274, 312), (286, 312), (298, 410), (280, 430), (262, 410)]), c,
                  details=lambda l: [l.line([(250, y), (310, y - 20)], a, 4, opacity=0.7) for y in (340, 370, 400, 430)])
+    elif style == 'beads':
+        L.path('M252 288 C258 340 302 340 308 288', 'none', '#B8A4AC', 2)
+        for i in range(9):
+            t = i / 8
+            x = 252 + 56 * t
+            y = 290 + 38 * math.sin(math.pi * t)
+            fill = [c, a, '#FFFFFF'][i % 3]
+            r = 8 if i == 4 else 6
+            if i % 3 == 1:
+                L.path(heart_d(x, y, r), fill, outline_of(fill), 1.5)
+            else:
+                L.circle(x, y, r, fill, outline_of(fill), 1.5)
+    elif style == 'bandana':
+        L.figure(smooth([(248, 282, 'c'), (312, 282, 'c'), (322, 296), (280, 350, 'c'), (238, 296)]), c,
+                 details=lambda l: [l.circle(x, y, 3.5, a) for x, y in ((266, 298), (294, 298), (280, 316), (270, 330 - 14),
+                                                                         (290, 316), (280, 298), (256, 290), (304, 290))])
+        L.figure([smooth([(304, 284), (330, 276), (334, 290)]), smooth([(304, 288), (324, 304), (314, 310)])], c)
+        L.circle(306, 286, 6, mix(c, '#000000', 0.08), outline_of(c), 2)
+    elif style == 'ruff':
+        # a frilled collar: two rings of scallops round the base of the neck
+        for rx, ry, r, fill in ((44, 16, 12, c), (34, 10, 9, mix(c, a, 0.45))):
+            n = 9
+            L.figure([circle_d(280 - rx * math.cos(math.pi * i / (n - 1)), 282 + ry * math.sin(math.pi * i / (n - 1)), r)
+                      for i in range(n)], fill)
     elif style == 'star':
         L.path('M256 290 C262 336 298 336 304 290', 'none', '#C9A860', 2.5)
         glow = [0, 6, 12][frame % 3]

@@ -95,6 +95,9 @@ def draw_top(L, p, frame=0):
     if style == 'tank':
         neck_kind = 'square'
         parts = [body_shape(neck_kind, hem, 4)]
+    elif neck in ('off', 'straps'):
+        # no shoulders: the top starts below them
+        parts = [body_shape(neck, hem, 4, shoulders=False)]
     else:
         parts = [body_shape(neck, hem)]
     sleeve_parts = sleeves(sl)
@@ -128,11 +131,42 @@ def draw_top(L, p, frame=0):
         L.line([(292, 310), (294, 352)], accent, 3)
     if style == 'sweater':
         L.line([(232, hem - 6), (328, hem - 6)], outline_of(c), 3, opacity=0.6)
+    if style == 'peplum':
+        ruffle(L, hem - 14, hem + 56, 70, c)
+    if style == 'offshoulder':
+        L.figure(smooth([(222, 324), (280, 338), (338, 324), (342, 348), (280, 362), (218, 348)]), mix(c, '#FFFFFF', 0.4))
+    if style == 'camisole':
+        for s in (-1, 1):
+            L.line([(280 + s * 28, 340), (280 + s * 30, 298)], outline_of(c), 3)
+        scallops(L, 236, 324, hem - 2, accent)
+    if p.get('pocket'):
+        L.figure(poly([(300, 356), (326, 356), (326, 384), (313, 390), (300, 384)]), c,
+                 details=with_pattern(p, (290, 350, 330, 394)))
     # cuffs at the sleeve ends
     if SLEEVE.get(sl, 0) >= 0.97 and style != 'vest':
         for side in ('l', 'r'):
             x = 190 if side == 'l' else W - 190
             L.line([(x - 13, 516), (x + 13, 518)], outline_of(c), 3, opacity=0.7)
+
+
+def ruffle(L, top, hem, flare, colour):
+    """A short flared frill from top down to a wavy hem."""
+    w = torso_hw(top) + 8
+    pts = [(280 - w, top, 'c'), (280 + w, top, 'c')]
+    n = 8
+    for i in range(n + 1):
+        x = 280 + flare - i * 2 * flare / n
+        pts.append((x, hem + (8 if i % 2 else -4)))
+    L.figure(smooth(pts), colour)
+    for k in (-2, -1, 0, 1, 2):
+        L.line([(280 + k * w / 3, top + 8), (280 + k * flare / 2.6, hem - 4)], outline_of(colour), 2, opacity=0.5)
+
+
+def scallops(L, x0, x1, y, colour, r=6):
+    """A row of small lace scallops hanging from y."""
+    n = max(2, int((x1 - x0) / (2 * r)))
+    for i in range(n):
+        L.circle(x0 + r + i * (x1 - x0 - 2 * r) / (n - 1), y + r * 0.4, r, colour, outline_of(colour), 1.5)
 
 
 # ----------------------------------------------------------------- coats
@@ -150,8 +184,18 @@ def draw_coat(L, p, frame=0):
         L.figure(smooth([(250, 280), (310, 280), (338, 316), (280, 330), (222, 316)]), accent)
         L.circle(280, 318, 8, '#F7D67A', outline_of('#F7D67A'), 2)
         return
+    if style == 'poncho':
+        draw_poncho(L, p, c, accent, hem)
+        return
     sl = p.get('sleeve', 'long')
     sleeve_parts = sleeves(sl, extra=8 if style != 'puffer' else 12)
+    if style == 'duffle':
+        # the hood lies behind the neck
+        L.figure(smooth([(226, 300, 'c'), (236, 270), (280, 258), (324, 270), (334, 300, 'c'), (280, 312)]), mix(c, '#000000', 0.06))
+    if style == 'varsity':
+        # sleeves in the contrast colour, set into the body
+        L.figure(sleeve_parts, accent)
+        sleeve_parts = []
     body = body_shape('v' if p.get('open') else 'round', hem, ease, flare_below=480, flare=flare)
     def details(lay):
         if style == 'puffer':
@@ -193,6 +237,42 @@ def draw_coat(L, p, frame=0):
     if style == 'denim':
         for s in (-1, 1):
             L.figure(poly([(280 + s * 24, 346), (280 + s * 50, 346), (280 + s * 50, 372), (280 + s * 24, 372)]), c)
+    if style == 'varsity':
+        # the ribbed waistband follows the coat's own sides and hem
+        right = side_pts(hem - 24, hem, ease, flare_below=480, flare=flare, steps=2)
+        band = right + [(right[-1][0] - 4, hem + 4), (280, hem + 8), (W - right[-1][0] + 4, hem + 4)] + mirror(right)
+        L.figure(smooth([(x, y, 'c') if i in (0, len(band) - 1) else (x, y) for i, (x, y) in enumerate(band)]), c,
+                 details=lambda l: [l.line([(200, y), (360, y)], accent, 3.5) for y in (hem - 14, hem - 4)])
+        L.path(heart_d(250, 380, 14), accent, outline_of(accent), 2)
+        for side in ('l', 'r'):
+            x = 190 if side == 'l' else W - 190
+            L.line([(x - 11, 512), (x + 11, 514)], c, 7)
+    if style == 'duffle':
+        for k, y in enumerate((350, 400, 450)):
+            L.line([(268, y), (300, y)], outline_of(accent), 3)
+            L.figure(smooth([(276, y - 5, 'c'), (300, y - 5, 'c'), (300, y + 5, 'c'), (276, y + 5, 'c')]), accent)
+        for s in (-1, 1):
+            L.figure(poly([(280 + s * 22, 480), (280 + s * 58, 480), (280 + s * 58, 530), (280 + s * 22, 530)]), c)
+
+
+def draw_poncho(L, p, c, accent, hem):
+    """A square of cloth with a neck hole, falling to a point front and back, fringed."""
+    d = smooth([(262, 284, 'c'), (298, 284, 'c'), (344, 304), (404, 420, 'c'), (280, hem, 'c'), (156, 420, 'c'), (216, 304)])
+    slope = (hem - 420) / 124.0
+
+    def bands(lay):
+        # two stripes running parallel to the lower edges
+        for k, off in enumerate((30, 52)):
+            y = hem - off
+            lay.line([(130, y - 150 * slope), (280, y), (430, y - 150 * slope)], accent if k == 0 else '#FFFFFF', 8,
+                     smooth_line=False)
+    L.figure(d, c, details=bands)
+    for t in [i / 12 for i in range(1, 12)]:
+        for s in (-1, 1):
+            x = 280 + s * 124 * (1 - t)
+            y = 420 + (hem - 420) * t
+            L.line([(x, y + 2), (x + s * 2, y + 22)], outline_of(c), 3)
+    L.figure(smooth([(256, 282), (304, 282), (318, 300), (280, 314), (242, 300)]), mix(c, '#FFFFFF', 0.25))
 
 
 # ----------------------------------------------------------------- trousers
@@ -235,9 +315,32 @@ def draw_trousers(L, p, frame=0):
             L.line([(280 + s * 28, 356), (280 + s * 40, 300)], c, 5)
             L.circle(280 + s * 26, 362, 5, '#F7D67A', outline_of('#F7D67A'), 1.5)
         L.figure(poly([(266, 374), (294, 374), (294, 398), (266, 398)]), mix(c, '#FFFFFF', 0.15))
+    if p.get('style') == 'paperbag':
+        # gathered waist: a frill above the waistband, tied with a bow
+        ruffle_top(L, 406, 436, c)
+        L.figure(poly([(238, 432), (322, 432), (324, 452), (236, 452)]), c)
+        bow(L, 280, 444, col(p, 'accent'))
     if p.get('style') == 'jeans':
         for s in (-1, 1):
             L.line([(280 + s * 44, 452), (280 + s * 30, 478)], ol, 2.5, opacity=0.7)
+
+
+def ruffle_top(L, top, bottom, colour):
+    pts = [(236, bottom, 'c')]
+    n = 8
+    for i in range(n + 1):
+        pts.append((236 + i * 88 / n, top + (0 if i % 2 else 8)))
+    pts.append((324, bottom, 'c'))
+    L.figure(smooth(pts), colour)
+
+
+def bow(L, x, y, colour, size=1.0):
+    k = size
+    L.figure([smooth([(x, y), (x - 26 * k, y - 14 * k), (x - 24 * k, y + 14 * k)]),
+              smooth([(x, y), (x + 26 * k, y - 14 * k), (x + 24 * k, y + 14 * k)]),
+              smooth([(x - 3 * k, y + 2 * k), (x - 14 * k, y + 30 * k, 'c'), (x - 2 * k, y + 26 * k)]),
+              smooth([(x + 3 * k, y + 2 * k), (x + 14 * k, y + 30 * k, 'c'), (x + 2 * k, y + 26 * k)])], colour)
+    L.circle(x, y, 6 * k, mix(colour, '#FFFFFF', 0.25), outline_of(colour), 2)
 
 
 # ----------------------------------------------------------------- skirts
@@ -275,8 +378,26 @@ def draw_skirt(L, p, frame=0, top=430):
             L.figure(smooth(pts), mix(c, '#FFFFFF', 0.12 * (n - 1 - i)),
                      details=with_pattern(p, (100, top, 460, hem + 20)))
         return
-    L.figure(skirt_shape(top, hem, flare), c, details=with_pattern(p, (100, top, 460, hem + 20)))
+    if style == 'bubble':
+        shape = bubble_shape(top, hem, flare)
+    elif style == 'mermaid':
+        shape = mermaid_shape(top, hem, flare)
+    else:
+        shape = skirt_shape(top, hem, flare)
+    L.figure(shape, c, details=with_pattern(p, (100, top, 460, hem + 20)))
     ol = outline_of(c)
+    if style == 'bubble':
+        for k in range(-3, 4):
+            L.line([(280 + k * flare / 4.2, hem - 26), (280 + k * flare / 4.6, hem + 2)], ol, 2, opacity=0.6)
+    if style == 'mermaid':
+        knee = top + (hem - top) * 0.62
+        L.line([(280 - 40, knee), (280, knee + 10), (280 + 40, knee)], ol, 2.5, opacity=0.6)
+        for k in (-2, -1, 1, 2):
+            L.line([(280 + k * 14, knee + 16), (280 + k * flare / 2.4, hem)], ol, 2, opacity=0.5)
+    if style == 'wrap':
+        # the front panel crosses over to a bow on the hip
+        L.line([(304, top + 16), (300 + flare * 0.3, top + 120), (280 + flare * 0.55, hem + 6)], ol, 3)
+        bow(L, 310, top + 26, col(p, 'accent'), 0.8)
     L.line([(238, top + 14), (322, top + 14)], ol, 3, opacity=0.6)
     if p.get('pleats'):
         for k in range(-3, 4):
@@ -285,6 +406,27 @@ def draw_skirt(L, p, frame=0, top=430):
         buttons(L, 280, top + 34, hem - 30, 4, mix(c, '#FFFFFF', 0.5))
     if style == 'pencil':
         L.line([(280, hem - 40), (280, hem + 10)], ol, 3)
+
+
+def bubble_shape(top, hem, flare, waist=42):
+    """Full at the hips, its hem gathered in."""
+    return smooth([(280 - waist, top, 'c'), (280 + waist, top, 'c'), (280 + flare * 0.86, top + (hem - top) * 0.55),
+                   (280 + flare * 0.7, hem - 14), (280 + flare * 0.4, hem + 6), (280, hem + 10),
+                   (280 - flare * 0.4, hem + 6), (280 - flare * 0.7, hem - 14), (280 - flare * 0.86, top + (hem - top) * 0.55)])
+
+
+def mermaid_shape(top, hem, flare, waist=42):
+    """Close-fitting to the knee, flaring out below it in a scalloped hem."""
+    knee = top + (hem - top) * 0.62
+    # wide enough over the hips to cover the underwear
+    pts = [(280 - waist, top, 'c'), (280 + waist, top, 'c'), (280 + waist + 16, top + 60), (280 + 62, top + 130),
+           (280 + 44, knee)]
+    n = 6
+    for i in range(n + 1):
+        x = 280 + flare - i * 2 * flare / n
+        pts.append((x, hem + (10 if i % 2 else -2)))
+    pts += [(280 - 44, knee), (280 - 62, top + 130), (280 - waist - 16, top + 60)]
+    return smooth(pts)
 
 
 # ----------------------------------------------------------------- dresses
@@ -325,6 +467,17 @@ def draw_dress(L, p, frame=0):
         for s in (-1, 1):
             L.figure(smooth([(280 + s * 20, 292, 'c'), (280 + s * 60, 306), (280 + s * 64, 336, 'c'), (280 + s * 6, 340, 'c')]), accent)
         L.figure(smooth([(270, 336), (290, 336), (300, 370, 'c'), (280, 356), (260, 370, 'c')]), '#F47A9E')
+    if p.get('collar') == 'round':
+        # a rounded collar in two flaps
+        for sgn in (-1, 1):
+            L.figure(smooth([(280, 296, 'c'), (280 + sgn * 26, 290), (280 + sgn * 36, 304), (280 + sgn * 24, 320),
+                             (280 + sgn * 2, 314, 'c')]), '#FFFFFF')
+    if p.get('trim'):
+        tc = col(p, 'trim')
+        L.line(neckline('round'), tc, 5)
+        L.line([(236, 436), (324, 436)], tc, 6)
+    if p.get('apron'):
+        draw_apron(L, col(p, 'apron'), hem)
     if p.get('sash'):
         sc = col(p, 'sash')
         L.figure(poly([(236, 420), (324, 420), (326, 444), (234, 444)]), sc)
@@ -333,6 +486,17 @@ def draw_dress(L, p, frame=0):
         L.circle(280, 432, 7, sc, outline_of(sc), 2)
     if p.get('buttons'):
         buttons(L, 280, 320, hem - 40, 6, mix(c, '#FFFFFF', 0.6))
+
+
+def draw_apron(L, colour, hem):
+    """A white apron with a bib, worn over the dress, its hem edged with lace."""
+    low = hem - 50
+    L.figure(smooth([(250, 340, 'c'), (310, 340, 'c'), (312, 438, 'c'), (248, 438, 'c')]), colour)
+    L.figure(smooth([(246, 434, 'c'), (314, 434, 'c'), (334, low - 40), (320, low, 'c'), (240, low, 'c'), (226, low - 40)]),
+             colour)
+    scallops(L, 236, 324, low, colour, r=7)
+    L.figure(poly([(270, 350), (290, 350), (290, 370), (270, 370)]), mix(colour, '#F47A9E', 0.15))
+    bow(L, 280, 436, colour, 0.7)
 
 
 # ----------------------------------------------------------------- socks
@@ -345,7 +509,7 @@ def draw_socks(L, p, frame=0):
         bottom = p.get('bottom', 0.9)
         for s in ('l', 'r'):
             parts.append(leg_d(s, top, bottom, 8, cap='flat'))
-        L.figure(parts, c)
+        L.figure(parts, c, details=with_pattern(p, (180, 560, 380, 940)))
         for s in ('l', 'r'):
             for t in (0.02, 0.1, 0.18, 0.26):
                 (x, y), = along(LEG_L if s == 'l' else LEG_R, [0] * 3, top + t * (bottom - top) * 3.2)[0][-1:]
@@ -370,6 +534,13 @@ def draw_socks(L, p, frame=0):
                 L.figure(smooth(fr), mix(c, '#FFFFFF', 0.3))
             else:
                 L.figure(poly([(x - w, y), (x + w, y), (x + w - 1, y + 14), (x - w + 1, y + 14)]), mix(c, '#FFFFFF', 0.25))
+    if p.get('bow'):
+        for s in ('l', 'r'):
+            pts = LEG_L if s == 'l' else LEG_R
+            (x, y) = along(pts, [0] * 3, top)[0][-1]
+            w = along(pts, LEG_W, top)[1][-1]
+            # on the outer side of each leg
+            bow(L, x + (w - 2) * (-1 if s == 'l' else 1), y + 10, col(p, 'accent'), 0.55)
 
 
 # ----------------------------------------------------------------- shoes
@@ -389,7 +560,7 @@ def draw_shoes(L, p, frame=0):
     for side in ('l', 'r'):
         x = 255 if side == 'l' else W - 255
         pts = LEG_L if side == 'l' else LEG_R
-        if style in ('boots', 'tallboots', 'rainboots'):
+        if style in ('boots', 'tallboots', 'rainboots', 'snowboots'):
             h = p.get('height', 0.85)
             shaft = leg_d(side, h, 1.0, 6 if style != 'rainboots' else 10, cap='flat')
             L.figure([shaft, shoe_d(side, 904, 978, 22)], c)
@@ -398,6 +569,37 @@ def draw_shoes(L, p, frame=0):
             L.figure(poly([(bx - bw - 2, by - 2), (bx + bw + 2, by - 2), (bx + bw + 1, by + 16), (bx - bw - 1, by + 16)]),
                      mix(c, '#FFFFFF', 0.25))
             L.path(smooth([(x - 24, 968), (x + 24, 968), (x + 22, 982, 'c'), (x - 22, 982, 'c')]), mix(c, '#3A2A30', 0.45))
+            if style == 'snowboots':
+                # a fluffy cuff round the top of the shaft
+                L.figure([circle_d(bx - bw + i * bw / 2, by + 4 + (i % 2) * 4, 11) for i in range(5)], accent)
+                L.line([(x - 14, 952), (x + 14, 950)], outline_of(c), 3, opacity=0.6)
+            continue
+        if style == 'hightops':
+            shaft = leg_d(side, 0.9, 1.0, 5, cap='flat')
+            L.figure([shaft, shoe_d(side, 880, 978, 22)], c)
+            L.path(smooth([(x - 24, 964), (x + 24, 964), (x + 22, 982, 'c'), (x - 22, 982, 'c')]), '#FFFFFF', ol, 2.5)
+            for y in (892, 906, 920, 934):
+                L.line([(x - 10, y), (x + 10, y + 4)], accent, 3)
+                L.line([(x - 10, y + 4), (x + 10, y)], accent, 3)
+            L.circle(x + (-16 if side == 'l' else 16), 940, 7, accent, ol, 2)
+            continue
+        if style == 'platform':
+            L.figure(shoe_d(side, 930, 970, 20), c)
+            L.figure(smooth([(x - 24, 962), (x + 26, 962), (x + 28, 976), (x + 24, 990), (x - 22, 990), (x - 26, 976)]), accent)
+            L.line([(x - 22, 977), (x + 24, 977)], outline_of(accent), 2, opacity=0.6)
+            L.line([(x - 20, 916), (x + 20, 914)], ol, 7)
+            L.line([(x - 20, 916), (x + 20, 914)], c, 3)
+            continue
+        if style == 'ballet':
+            # ribbons crossing up the ankle
+            for k in range(3):
+                y = 930 - k * 24
+                L.line([(x - 14, y), (x + 14, y - 20)], outline_of(c), 6)
+                L.line([(x - 14, y), (x + 14, y - 20)], c, 3)
+                L.line([(x + 14, y), (x - 14, y - 20)], outline_of(c), 6)
+                L.line([(x + 14, y), (x - 14, y - 20)], c, 3)
+            L.figure(shoe_d(side, 938, 978, 20), c)
+            L.path(smooth([(x - 8, 944), (x + 8, 944), (x, 952, 'c')]), mix(c, '#FFFFFF', 0.5))
             continue
         if style == 'slippers':
             L.figure(smooth([(x - 26, 930), (x, 906), (x + 26, 930), (x + 28, 966), (x, 984), (x - 28, 966)]), c)
@@ -412,7 +614,7 @@ def draw_shoes(L, p, frame=0):
             for y in (924, 948):
                 L.path(smooth([(x - 18, y), (x + 18, y), (x + 17, y + 10, 'c'), (x - 17, y + 10, 'c')]), c, ol, 2.5)
             continue
-        top = {'sneakers': 904, 'maryjane': 926, 'flats': 936, 'heels': 930}.get(style, 920)
+        top = {'sneakers': 904, 'maryjane': 926, 'flats': 936, 'heels': 930, 'loafers': 924}.get(style, 920)
         L.figure(shoe_d(side, top, 978, 20 if style != 'sneakers' else 22), c)
         if style == 'sneakers':
             L.path(smooth([(x - 24, 964), (x + 24, 964), (x + 22, 982, 'c'), (x - 22, 982, 'c')]), '#FFFFFF', ol, 2.5)
@@ -425,6 +627,10 @@ def draw_shoes(L, p, frame=0):
         if style == 'flats' and p.get('bow'):
             L.figure(smooth([(x, 944), (x - 14, 934), (x - 14, 954)]), '#FFFFFF')
             L.figure(smooth([(x, 944), (x + 14, 934), (x + 14, 954)]), '#FFFFFF')
+        if style == 'loafers':
+            L.figure(smooth([(x - 20, 934, 'c'), (x + 20, 934, 'c'), (x + 19, 948, 'c'), (x - 19, 948, 'c')]), mix(c, '#000000', 0.1))
+            L.circle(x, 941, 4, col(p, 'accent'), outline_of(col(p, 'accent')), 1.5)
+            L.path(smooth([(x - 24, 968), (x + 24, 968), (x + 22, 982, 'c'), (x - 22, 982, 'c')]), mix(c, '#3A2A30', 0.45))
         if style == 'heels':
             L.line([(x - 16, 916), (x + 16, 916)], ol, 5)
             L.circle(x, 946, 6, '#FFFFFF', ol, 2)

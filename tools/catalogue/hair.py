@@ -24,13 +24,20 @@ def _fringe(style, x_l=206, x_r=354):
     if style == 'parted':
         return [(352, 176), (336, 140), (312, 108), (290, 92, 'c'), (280, 104, 'c'), (270, 92, 'c'), (248, 108),
                 (224, 140), (208, 176)]
-    if style == 'side':
+    if style == 'curtain':
+        # parted in the middle, each half sweeping out to the cheek
+        return [(352, 180), (340, 160), (318, 144, 'c'), (300, 126), (286, 102, 'c'), (280, 94),
+                (274, 102, 'c'), (260, 126), (242, 144, 'c'), (220, 160), (208, 180)]
+    if style in ('side', 'swept'):
         tips = [(346, 176), (318, 150), (292, 138), (262, 126), (236, 116), (214, 112)]
         for i, (x, y) in enumerate(tips):
             pts.append((x, y, 'c'))
             if i + 1 < len(tips):
                 nx, ny = tips[i + 1]
                 pts.append(((x + nx) / 2 + 4, (y + ny) / 2 - 16))
+        if style == 'swept':
+            # the same sweep the other way: mirrored, still listed from the right temple
+            pts = [(560 - q[0], q[1], *q[2:]) for q in reversed(pts)]
         return pts
     if style == 'curly':
         xs = [x_r - i * (x_r - x_l) / 6 for i in range(7)]
@@ -165,9 +172,30 @@ def back_parts(p):
         tail = [(330, 70), (392, 64), (430, 120), (440, 240), (414, 360), (436, 460), (404, length, 'c'),
                 (398, 440), (380, 340), (396, 220), (372, 130)]
         parts.append(smooth(tail))
-    elif style == 'buns':
+    elif style == 'sidetail':
+        # one tail gathered low on the right, falling over the shoulder
+        tail = [(330, 150), (384, 176), (412, 260), (402, 380), (414, length - 90), (388, length, 'c'),
+                (376, length - 110), (366, 380), (374, 270), (352, 200)]
+        parts.append(smooth(tail))
+    elif style in ('buns', 'bunstails'):
         for s in (-1, 1):
             parts.append(ellipse_d(280 + s * 74, 74, 42, 40))
+            if style == 'bunstails':
+                x0 = 280 + s * 92
+                parts.append(smooth([(x0 - s * 10, 96), (x0 + s * 30, 110), (x0 + s * 44, 220), (x0 + s * 30, 340),
+                                     (x0 + s * 40, length - 60), (x0 + s * 18, length, 'c'), (x0 + s * 8, 340),
+                                     (x0 + s * 14, 220), (x0 - s * 4, 140)]))
+    elif style == 'ringlets':
+        # twin tails falling in spiral curls that narrow towards the tips
+        for s in (-1, 1):
+            x0 = 280 + s * 100
+            parts.append(smooth([(x0 - s * 10, 84), (x0 + s * 46, 104), (x0 + s * 50, 190), (x0 + s * 34, length - 40),
+                                 (x0 + s * 18, length - 40), (x0 + s * 4, 180)]))
+            n = 6
+            for i in range(n):
+                y = 190 + (length - 230) * i / (n - 1)
+                parts.append(ellipse_d(x0 + s * (24 + (5 if i % 2 else -3)), y, 30 - i * 2.4, 38 - i * 1.6))
+            parts.append(smooth([(x0 + s * 12, length), (x0 + s * 24, length + 40, 'c'), (x0 + s * 36, length)]))
     elif style == 'braids':
         for s in (-1, 1):
             x = 280 + s * 104
@@ -190,7 +218,7 @@ def draw_back(L, p, tint='#FFFFFF', part='main'):
         for s in (-1, 1):
             x = 280 + s * 104
             arcs.append('M%d 230 C%d 300 %d 360 %d 420' % (x, x + s * 6, x + s * 2, x + s * 4))
-        if p.get('style') in ('twintails', 'ponytail', 'braids', 'buns'):
+        if p.get('style') in ('twintails', 'ponytail', 'braids', 'buns', 'sidetail', 'bunstails', 'ringlets'):
             arcs = ['M350 110 C380 150 396 200 400 260', 'M210 110 C180 150 164 200 160 260']
             if p.get('style') == 'twintails':
                 arcs += ['M156 230 C148 300 154 360 150 420', 'M404 230 C412 300 406 360 410 420']
@@ -198,7 +226,13 @@ def draw_back(L, p, tint='#FFFFFF', part='main'):
                 arcs = ['M%d %d C%d %d %d %d %d %d' % (280 + s * 104 - 6, 240 + i * 52, 280 + s * 104, 232 + i * 52,
                                                         280 + s * 104 + 6, 234 + i * 52, 280 + s * 104 + 12, 242 + i * 52)
                         for s in (-1, 1) for i in range(6)]
-            if p.get('style') == 'buns':
+            if p.get('style') == 'sidetail':
+                arcs += ['M392 230 C402 290 398 340 392 400']
+            if p.get('style') == 'ringlets':
+                arcs += ['M%d %d C%d %d %d %d %d %d' % (280 + s * 110, 150 + i * 80, 280 + s * 118, 160 + i * 80,
+                                                        280 + s * 122, 175 + i * 80, 280 + s * 120, 190 + i * 80)
+                         for s in (-1, 1) for i in range(4)]
+            if p.get('style') in ('buns', 'bunstails'):
                 arcs += ['M184 64 C194 48 214 44 228 48', 'M332 48 C346 44 366 48 376 64']
         elif length < 330:
             arcs = ['M176 160 C170 200 176 240 186 262', 'M384 160 C390 200 384 240 374 262']

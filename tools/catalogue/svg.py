@@ -346,6 +346,17 @@ def pattern(layer, kind, colour, box=(0, 0, 560, 1000)):
         dots(layer, colour, box, gap=52, r=11)
     elif kind == 'checks':
         checks(layer, colour, box)
+    elif kind == 'diamonds':
+        # argyle: diamonds meeting at their corners, every other one filled
+        x0, y0, x1, y1 = box
+        ds, y = [], y0
+        while y < y1 + 24:
+            x = x0
+            while x < x1 + 18:
+                ds.append(poly([(x, y - 24), (x + 18, y), (x, y + 24), (x - 18, y)]))
+                x += 36
+            y += 48
+        layer.parts.append('<path d="%s" fill="%s" opacity="0.8"/>' % (' '.join(ds), colour))
     elif kind == 'stars':
         x0, y0, x1, y1 = box
         ds = []
