@@ -45,7 +45,10 @@ bool DressRole::SaveRole() {
   record.BodyColor = BodyColorID();
   record.HairColor = HairColorID();
   for (RoleItem* p : pictures) record.roleData.push_back(p->m_table.ID);
-  record.NickName = Lang(kNickNameText, record.SaveNameID);
+  // An edited doll keeps the name the player gave her in the room; a new one gets the default.
+  // (A new doll's number is above every doll file, so only an edit finds one.)
+  const auto before = ReadSavedDoll(record.SaveNameID);
+  record.NickName = before ? before->NickName : Lang(kNickNameText, record.SaveNameID);
   return WriteSavedDoll(record);
 }
 

@@ -13,7 +13,9 @@
 #include "engine/ui/text.h"
 #include "engine/host/preference_store.h"
 #include "game/core/panel_controller.h"
+#include "game/data/language_manager.h"
 #include "game/data/local_data_manager.h"
+#include "game/data/saved_dolls.h"
 #include "game/dress/color_panel.h"
 #include "game/dress/custom_color.h"
 #include "game/dress/dress_horizontal_item.h"
@@ -71,7 +73,12 @@ TEST_F(DressPanelTest, NewDollsTakeTheNextNumberAndEditedDollsKeepTheirs) {
   EXPECT_EQ(DressPanel::Instance(), nullptr) << "saving closes the screen";
   EXPECT_FALSE(DressData::HasInstance()) << "and discards its registries";
 
-  // Edit doll 5 and save: the same file, the counter unchanged.
+  EXPECT_EQ(Saved(5)->NickName, Lang(10022, 5)) << "a new doll's default name";
+
+  // Edit doll 5 (renamed in the room) and save: the same file and name, the counter unchanged.
+  LocalRoleData renamed = *Saved(5);
+  renamed.NickName = "Rosie";
+  ASSERT_TRUE(WriteSavedDoll(renamed));
   OpenDress({DressOpenType::Edit, 5});
   EXPECT_FALSE(panel()->isNewDoll);
   EXPECT_TRUE(CommonData::Instance().isFirstOpenDress == false);
@@ -82,6 +89,7 @@ TEST_F(DressPanelTest, NewDollsTakeTheNextNumberAndEditedDollsKeepTheirs) {
   game->Frames(2);
   EXPECT_EQ(progress.BodySaveSum(), 5);
   EXPECT_EQ(Saved(5)->RoleDataIDList(), (std::vector<int>{1001, 2001, 15001}));
+  EXPECT_EQ(Saved(5)->NickName, "Rosie") << "the player's name for her stays";
   EXPECT_FALSE(FileExists(6));
 }
 
