@@ -65,6 +65,7 @@ void ReadAsTheGameDoes(eng::PreferenceStore& store) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   eng::SetLogSink([](eng::LogLevel, std::string_view) {});
+  (void)Dir();  // made first, so that it outlives the clean-up below
   std::atexit([] {
     std::error_code ec;
     std::filesystem::remove_all(Dir(), ec);
