@@ -1,8 +1,12 @@
 #include "engine/assets/field_reader.h"
 
+#include "engine/assets/json_number.h"
 #include "engine/scene/node.h"
 
 namespace eng {
+namespace {
+constexpr const char* kBoundedNumber = "expected a number within ±1e6";
+}  // namespace
 
 FieldReader::FieldReader(const nlohmann::json& fields, LayoutBuild& build, Node& node,
                          std::string type)
@@ -50,10 +54,16 @@ void FieldReader::Bool(const char* key, bool& out) {
   if (Has(key)) out = Get(key, &nlohmann::json::is_boolean, "true or false").get<bool>();
 }
 void FieldReader::Int(const char* key, int& out) {
-  if (Has(key)) out = Get(key, &nlohmann::json::is_number_integer, "an integer").get<int>();
+  if (!Has(key)) return;
+  const auto& v = fields_.at(key);
+  if (!IsIntNumber(v)) Fail(key, "expected an integer (32 bits)");
+  out = v.get<int>();
 }
 void FieldReader::Float(const char* key, float& out) {
-  if (Has(key)) out = Get(key, &nlohmann::json::is_number, "a number").get<float>();
+  if (!Has(key)) return;
+  const auto& v = fields_.at(key);
+  if (!IsBoundedNumber(v)) Fail(key, kBoundedNumber);
+  out = v.get<float>();
 }
 void FieldReader::String(const char* key, std::string& out) {
   if (Has(key)) out = Get(key, &nlohmann::json::is_string, "a string").get<std::string>();
@@ -63,7 +73,7 @@ namespace {
 bool NumberArray(const nlohmann::json& v, size_t minSize, size_t maxSize) {
   if (!v.is_array() || v.size() < minSize || v.size() > maxSize) return false;
   for (const auto& e : v)
-    if (!e.is_number()) return false;
+    if (!IsBoundedNumber(e)) return false;
   return true;
 }
 }  // namespace
@@ -71,14 +81,14 @@ bool NumberArray(const nlohmann::json& v, size_t minSize, size_t maxSize) {
 void FieldReader::Vec2(const char* key, eng::Vec2& out) {
   if (!Has(key)) return;
   const auto& v = fields_.at(key);
-  if (!NumberArray(v, 2, 2)) Fail(key, "expected [x, y]");
+  if (!NumberArray(v, 2, 2)) Fail(key, "expected [x, y] (numbers within ±1e6)");
   out = {v[0].get<float>(), v[1].get<float>()};
 }
 
 void FieldReader::Vec3(const char* key, eng::Vec3& out) {
   if (!Has(key)) return;
   const auto& v = fields_.at(key);
-  if (!NumberArray(v, 2, 3)) Fail(key, "expected [x, y] or [x, y, z]");
+  if (!NumberArray(v, 2, 3)) Fail(key, "expected [x, y] or [x, y, z] (numbers within ±1e6)");
   out = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : out.z};
 }
 

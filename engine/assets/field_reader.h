@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/json_number.h"
 #include "engine/assets/picture.h"
 #include "engine/scene/math.h"
 
@@ -63,7 +64,7 @@ class FieldReader {
   void Enum(const char* key, E& out, std::initializer_list<std::pair<const char*, E>> names) {
     if (!Has(key)) return;
     const auto& v = fields_.at(key);
-    if (v.is_number_integer()) {
+    if (IsIntNumber(v)) {
       out = static_cast<E>(v.get<int>());
       return;
     }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/component_registry.h"
+#include "engine/assets/json_number.h"
 #include "engine/assets/picture_archive.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/node.h"
@@ -26,10 +27,18 @@ std::shared_ptr<Picture> ResolvePicture(const nlohmann::json& ref, const std::st
   // Thumbnail archives stay open for the run: layouts use a few small ones.
   static std::map<std::string, std::unique_ptr<PictureArchive>> archives;
   std::string key = ref["thumb"].get<std::string>();
+  // A plain name, so that the archive is one of thumb/ and never a file elsewhere.
+  const bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '-';
+  });
+  if (!plain) throw LayoutError(where + ": \"" + key + "\" is no thumbnail archive name (letters, digits, _ and -)");
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-  auto& archive = archives[key];
-  if (!archive) archive = PictureArchive::Open(Resources::StreamingAssetsDir() / "thumb" / (key + ".bytes"));
-  auto picture = archive ? archive->Get(ref["name"].get<std::string>()) : nullptr;
+  auto found = archives.find(key);
+  if (found == archives.end()) {
+    auto opened = PictureArchive::Open(Resources::StreamingAssetsDir() / "thumb" / (key + ".bytes"));
+    if (opened) found = archives.emplace(key, std::move(opened)).first;  // only archives that exist are kept
+  }
+  auto picture = found != archives.end() ? found->second->Get(ref["name"].get<std::string>()) : nullptr;
   if (!picture)
     throw LayoutError(where + ": no picture \"" + ref["name"].get<std::string>() +
                       "\" in archive \"thumb/" + key + "\"");
@@ -67,7 +76,7 @@ class Builder {
     rect.SetAnchoredPosition(Vec2Of(j, "pos", here, rect.anchoredPosition()));
     if (j.contains("scale")) {
       const auto& s = j["scale"];
-      if (s.is_number()) rect.SetLocalScale({s.get<float>(), s.get<float>(), 1});
+      if (s.is_number()) rect.SetLocalScale({NumberOf(j, "scale", here), NumberOf(j, "scale", here), 1});
       else rect.SetLocalScale({Vec2Of(j, "scale", here, {1, 1}), 1});
     }
     if (j.contains("rotation")) rect.SetLocalRotationZ(NumberOf(j, "rotation", here));
@@ -105,15 +114,15 @@ class Builder {
   }
 
   float NumberOf(const nlohmann::json& j, const char* key, const std::string& path) const {
-    if (!j[key].is_number()) Fail(path, std::string("\"") + key + "\" must be a number");
+    if (!IsBoundedNumber(j[key])) Fail(path, std::string("\"") + key + "\" must be a number within ±1e6");
     return j[key].get<float>();
   }
 
   Vec2 Vec2Of(const nlohmann::json& j, const char* key, const std::string& path, Vec2 fallback) const {
     if (!j.contains(key)) return fallback;
     const auto& v = j[key];
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
-      Fail(path, std::string("\"") + key + "\" must be [x, y]");
+    if (!v.is_array() || v.size() != 2 || !IsBoundedNumber(v[0]) || !IsBoundedNumber(v[1]))
+      Fail(path, std::string("\"") + key + "\" must be [x, y], numbers within ±1e6");
     return {v[0].get<float>(), v[1].get<float>()};
   }
 
@@ -165,20 +174,99 @@ Node* BuildTree(const LayoutTemplate& layout, Node& parent,
   }
 }
 
+// Where the JSON reader is in the node tree, so that a value it refuses (a
+// syntax error, a number beyond a double's range) is reported at its node and field.
+class ParsePlace {
+ public:
+  bool Note(nlohmann::json::parse_event_t event, const nlohmann::json& parsed) {
+    using Event = nlohmann::json::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+      case Event::array_start: {
+        Level level;
+        level.array = event == Event::array_start;
+        if (!levels_.empty()) {
+          Level& parent = levels_.back();
+          if (parent.array) ++parent.index;
+          level.node = !level.array && (parent.array && parent.key == "children");
+          if (level.array && !parent.array) level.key = parent.key;
+        } else {
+          level.node = !level.array;
+        }
+        levels_.push_back(std::move(level));
+        break;
+      }
+      case Event::object_end:
+      case Event::array_end:
+        if (!levels_.empty()) levels_.pop_back();
+        break;
+      case Event::key:
+        if (!levels_.empty()) levels_.back().key = parsed.get<std::string>();
+        break;
+      case Event::value:
+        if (levels_.empty()) break;
+        if (levels_.back().array) ++levels_.back().index;
+        else if (levels_.back().node && levels_.back().key == "name" && parsed.is_string())
+          levels_.back().name = parsed.get<std::string>();
+        break;
+    }
+    return true;
+  }
+
+  // ": node \"Root/child\": field \"size\"", as far as the reader got.
+  std::string Describe(const std::string& rootName) const {
+    std::string node, field;
+    for (size_t i = 0; i < levels_.size(); ++i) {
+      const Level& level = levels_[i];
+      if (level.node) {
+        const std::string own = !level.name.empty() ? level.name
+                                : i == 0        ? rootName
+                                                : "#" + std::to_string(levels_[i - 1].index);
+        node = node.empty() ? own : node + "/" + own;
+        field = level.key;
+      } else if (!node.empty() && !level.array) {
+        field += "/#" + std::to_string(levels_[i - 1].index) + "/" + level.key;
+      }
+    }
+    if (node.empty()) return "";
+    return ": node \"" + node + "\"" + (field.empty() ? "" : ": field \"" + field + "\"");
+  }
+
+ private:
+  struct Level {
+    bool array = false;
+    bool node = false;  // the root object or an element of a "children" array
+    int index = -1;     // an array's element being read
+    std::string key;    // an object's field being read (for an array: the field it is)
+    std::string name;   // a node's "name", once read
+  };
+  std::vector<Level> levels_;
+};
+
+std::string FileStem(const std::string& path) {
+  std::string name = path.substr(path.rfind('/') + 1);
+  if (const size_t dot = name.find('.'); dot != std::string::npos) name.resize(dot);
+  return name;
+}
+
 }  // namespace
 
 std::shared_ptr<const LayoutTemplate> Layouts::Parse(std::string_view text, std::string file) {
   auto layout = std::make_shared<LayoutTemplate>();
   layout->path = std::move(file);
+  ParsePlace place;
   try {
-    layout->root = nlohmann::json::parse(text.begin(), text.end());
+    layout->root = nlohmann::json::parse(
+        text.begin(), text.end(),
+        [&place](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) { return place.Note(event, parsed); });
   } catch (const nlohmann::json::parse_error& e) {
-    throw LayoutError(layout->path + ": not valid JSON at byte " + std::to_string(e.byte) + ": " +
-                      e.what());
+    throw LayoutError(layout->path + place.Describe(FileStem(layout->path)) + ": not valid JSON at byte " +
+                      std::to_string(e.byte) + ": " + e.what());
+  } catch (const nlohmann::json::exception& e) {
+    throw LayoutError(layout->path + place.Describe(FileStem(layout->path)) + ": " + e.what());
   }
   if (!layout->root.is_object()) throw LayoutError(layout->path + ": the root must be a node object");
-  layout->name = layout->path.substr(layout->path.rfind('/') + 1);
-  if (const size_t dot = layout->name.find('.'); dot != std::string::npos) layout->name.resize(dot);
+  layout->name = FileStem(layout->path);
   if (layout->root.contains("name") && layout->root["name"].is_string())
     layout->name = layout->root["name"].get<std::string>();
 

@@ -41,9 +41,14 @@ bool ReadEntry(zip_t* zip, zip_uint64_t index, zip_uint64_t size, std::string& o
 
 std::unique_ptr<PictureArchive> PictureArchive::Open(const std::filesystem::path& file) {
   auto data = ReadWholeFile(file);
-  if (!data || data->empty()) return nullptr;
+  if (!data) return nullptr;
+  return FromBytes(std::move(*data));
+}
+
+std::unique_ptr<PictureArchive> PictureArchive::FromBytes(std::string bytes) {
+  if (bytes.empty()) return nullptr;
   std::unique_ptr<PictureArchive> archive(new PictureArchive());
-  archive->bytes_ = std::move(*data);
+  archive->bytes_ = std::move(bytes);
 
   zip_error_t error;
   zip_error_init(&error);
@@ -97,6 +102,12 @@ bool PictureArchive::Index() {
 }
 
 PictureArchive::~PictureArchive() { Close(false); }
+
+std::vector<std::string> PictureArchive::PictureNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, entry] : entries_) names.push_back(name);
+  return names;
+}
 
 bool PictureArchive::Contains(std::string_view name) const { return zip_ && entries_.find(name) != entries_.end(); }
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/picture.h"
 #include "engine/assets/picture_meta.h"
@@ -24,6 +25,8 @@ namespace eng {
 class PictureArchive {
  public:
   static std::unique_ptr<PictureArchive> Open(const std::filesystem::path& file);  // null: missing/damaged
+  // The same for an archive's bytes already in memory.
+  static std::unique_ptr<PictureArchive> FromBytes(std::string bytes);
   ~PictureArchive();
   PictureArchive(const PictureArchive&) = delete;
   PictureArchive& operator=(const PictureArchive&) = delete;
@@ -31,6 +34,8 @@ class PictureArchive {
   // The picture `name` (entry "<name>.png"), deferred; null when absent, damaged or closed.
   // The same object on every request until Close().
   std::shared_ptr<Picture> Get(std::string_view name);
+  // The names of the pictures it lists, in order.
+  std::vector<std::string> PictureNames() const;
   // True when the archive lists the picture (whether or not it decodes).
   bool Contains(std::string_view name) const;
   // Ends the archive. unloadAll also releases every picture taken from it, even those

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/json_number.h"
+
 namespace eng {
 
 std::optional<PictureMeta> PictureMeta::Parse(const nlohmann::json& meta) {
@@ -12,7 +14,7 @@ std::optional<PictureMeta> PictureMeta::Parse(const nlohmann::json& meta) {
     if (key == "pivot") {
       if (!value.is_array() || value.size() != 2) return std::nullopt;
       for (const auto& v : value) {
-        if (!v.is_number() || !std::isfinite(v.get<double>())) return std::nullopt;
+        if (!IsBoundedNumber(v)) return std::nullopt;
       }
       out.pivotX = value[0].get<float>();
       out.pivotY = value[1].get<float>();

@@ -201,6 +201,13 @@ void PreferenceStore::RemoveStaleTempFiles() const {
   RemoveLeftoverTempFiles(file_.parent_path(), file_.filename().string());
 }
 
+std::vector<std::string> PreferenceStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(entries_.size());
+  for (const auto& [key, value] : entries_) keys.push_back(key);
+  return keys;
+}
+
 bool PreferenceStore::Has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
 void PreferenceStore::Delete(std::string_view key) {

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -54,6 +55,8 @@ class PreferenceStore {
   void SetString(std::string_view key, std::string_view value);
 
   std::size_t size() const { return entries_.size(); }
+  // Every key, in order.
+  std::vector<std::string> Keys() const;
   const std::filesystem::path& file() const { return file_; }
 
   // Whether there are changes that have not reached the disk yet.

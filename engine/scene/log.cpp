@@ -24,6 +24,10 @@ void Log(LogLevel level, std::string_view message) {
     Sink()(level, message);
     return;
   }
+  LogToStandardError(level, message);
+}
+
+void LogToStandardError(LogLevel level, std::string_view message) {
   std::fprintf(stderr, "[%s] %.*s\n", Tag(level), static_cast<int>(message.size()), message.data());
 }
 

@@ -18,6 +18,10 @@ inline void LogInfo(std::string_view m) { Log(LogLevel::Info, m); }
 inline void LogWarning(std::string_view m) { Log(LogLevel::Warning, m); }
 inline void LogError(std::string_view m) { Log(LogLevel::Error, m); }
 
+// Where messages go without a sink: one tagged line on standard error. A sink
+// that only watches the log passes lines on to it.
+void LogToStandardError(LogLevel level, std::string_view message);
+
 // Replaces where messages go (null restores standard error); returns the old sink.
 LogSink SetLogSink(LogSink sink);
 

@@ -2,13 +2,15 @@
 
 #include <charconv>
 
+#include "engine/scene/log.h"
+
 namespace orl {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-// A decimal 32-bit integer with optional sign and surrounding blanks.
-std::int32_t ParseListPiece(std::string_view key, std::string_view piece) {
+// A decimal 32-bit integer with optional sign and surrounding blanks; none otherwise.
+std::optional<std::int32_t> ParseListPiece(std::string_view piece) {
   std::string_view text = piece;
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -16,11 +18,31 @@ std::int32_t ParseListPiece(std::string_view key, std::string_view piece) {
   std::int32_t value = 0;
   const char* end = text.data() + text.size();
   auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end) {
-    throw PrefsFormatError("preference \"" + std::string(key) + "\": \"" + std::string(piece) +
-                           "\" is not an integer list element");
-  }
+  if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
   return value;
+}
+
+struct ListRead {
+  std::vector<std::int32_t> values;              // the pieces before the first bad one
+  std::optional<std::string_view> badPiece;      // that piece, when there is one
+};
+
+ListRead ReadList(std::string_view text) {
+  ListRead read;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view piece =
+        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    std::optional<std::int32_t> value = ParseListPiece(piece);
+    if (!value) {
+      read.badPiece = piece;
+      return read;
+    }
+    read.values.push_back(*value);
+    if (comma == std::string_view::npos) return read;
+    start = comma + 1;
+  }
 }
 
 }  // namespace
@@ -82,26 +104,35 @@ BigInt PrefsData::GetBigInt(std::string_view key, std::string_view defaultText) 
 
 void PrefsData::SetList(std::string_view key, std::int32_t value) {
   auto& store = Store();
-  // Appends without reading the elements back; an entry of another type is no list to extend.
+  // An entry of another type is no list to extend; a damaged list keeps what reads.
   std::optional<std::string> old = store.GetString(key);
-  store.SetString(key, old ? *old + "," + std::to_string(value) : std::to_string(value));
+  if (!old) {
+    store.SetString(key, std::to_string(value));
+    return;
+  }
+  const ListRead read = ReadList(*old);
+  if (!read.badPiece) {
+    store.SetString(key, *old + "," + std::to_string(value));
+    return;
+  }
+  std::string text;
+  for (std::int32_t v : read.values) text += std::to_string(v) + ",";
+  store.SetString(key, text + std::to_string(value));
 }
 
 std::vector<std::int32_t> PrefsData::GetIntList(std::string_view key) {
-  std::vector<std::int32_t> list;
   auto& store = Store();
-  if (!store.Has(key)) return list;
+  if (!store.Has(key)) return {};
   const std::string text = store.GetString(key).value_or(std::string());
-  std::size_t start = 0;
-  while (true) {
-    std::size_t comma = text.find(',', start);
-    std::string_view piece = std::string_view(text).substr(
-        start, comma == std::string::npos ? std::string::npos : comma - start);
-    list.push_back(ParseListPiece(key, piece));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return list;
+  ListRead read = ReadList(text);
+  if (read.badPiece) ReportBadList(key, text, *read.badPiece);
+  return std::move(read.values);
+}
+
+void PrefsData::ReportBadList(std::string_view key, std::string_view text, std::string_view piece) {
+  if (!reportedLists_.emplace(key).second) return;
+  eng::LogWarning("prefs: \"" + std::string(key) + "\" = \"" + std::string(text) + "\": \"" +
+                  std::string(piece) + "\" is not an integer; the list is read up to it");
 }
 
 bool PrefsData::HasKey(std::string_view key) { return Store().Has(key); }

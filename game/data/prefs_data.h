@@ -5,6 +5,7 @@
 //
 // Works on eng::PreferenceStore::Shared(); the frame loop flushes it.
 #include <cstdint>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,9 +46,11 @@ class PrefsData : public SingleTon<PrefsData> {
   BigInt GetBigInt(std::string_view key, std::string_view defaultText);
 
   // Appends `value` to the list under `key`: old text + "," + value, or just the value.
+  // A damaged list is rewritten as its readable part followed by the value, so
+  // that nothing added later hides behind the damage.
   void SetList(std::string_view key, std::int32_t value);
-  // The list in stored order; empty for an absent key. Throws PrefsFormatError
-  // for an empty or non-numeric piece.
+  // The list in stored order; empty for an absent key. A damaged list (an empty
+  // or non-numeric piece) is read up to that piece, with one warning per key.
   std::vector<std::int32_t> GetIntList(std::string_view key);
 
   bool HasKey(std::string_view key);
@@ -55,6 +58,9 @@ class PrefsData : public SingleTon<PrefsData> {
 
  private:
   static eng::PreferenceStore& Store() { return eng::PreferenceStore::Shared(); }
+  void ReportBadList(std::string_view key, std::string_view text, std::string_view piece);
+
+  std::set<std::string, std::less<>> reportedLists_;  // damaged lists already warned about
 };
 
 }  // namespace orl

@@ -78,6 +78,8 @@ class AppHost {
   void Tick();
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
+  // Plays on after a quit was asked for (the monkey, which must not end early).
+  void CancelQuit() { quitRequested_ = false; }
 
   // Focus lost (false) and regained (true): the listeners run, then every
   // active component hears OnApplicationFocus. Repeats of the same state are

@@ -12,6 +12,12 @@ bool ParseInt(std::string_view s, long long& out) {
   return ec == std::errc() && end == s.data() + s.size();
 }
 
+std::optional<uint32_t> ParseSeed(std::string_view s) {
+  long long n = 0;
+  if (!ParseInt(s, n) || n < 0 || n > 0xffffffffLL) return std::nullopt;
+  return static_cast<uint32_t>(n);
+}
+
 bool ParseSize(std::string_view s, int& w, int& h) {
   const size_t x = s.find_first_of("xX");
   if (x == std::string_view::npos) return false;
@@ -91,12 +97,22 @@ bool CommandLine::Parse(const std::vector<std::string>& args, CommandLine& out, 
       out.windowGiven = true;
     } else if (name == "--seed") {
       if (!value(v)) return false;
-      long long n = 0;
-      if (!ParseInt(v, n) || n < 0 || n > 0xffffffffLL) {
+      if (!(out.seed = ParseSeed(v))) {
         error = "--seed: expected a whole number from 0 to 4294967295, got \"" + v + "\"";
         return false;
       }
-      out.seed = static_cast<uint32_t>(n);
+    } else if (name == "--monkey") {
+      if (!value(v)) return false;
+      if (!(out.monkey = ParseSeed(v))) {
+        error = "--monkey: expected a seed from 0 to 4294967295, got \"" + v + "\"";
+        return false;
+      }
+    } else if (name == "--frames") {
+      if (!value(v)) return false;
+      if (!ParseInt(v, out.monkeyFrames) || out.monkeyFrames < 1) {
+        error = "--frames: expected a count of 1 or more, got \"" + v + "\"";
+        return false;
+      }
     } else {
       error = "unknown option \"" + args[i] + "\" (see --help)";
       return false;
@@ -122,6 +138,11 @@ std::string CommandLine::Usage(const std::string& program) {
                        size the window was last left at, else 1280x720
   --fullscreen         start fullscreen (F11 toggles)
   --seed N             seed the random generator, for repeatable runs
+  --monkey SEED        play random input seeded by SEED (taps, drags, holds,
+                       keys, text, focus, resizes) and report the frames run
+                       and the screens reached; the exit status is 1 when an
+                       error was logged
+  --frames N           how many frames the monkey plays (default 100000)
   --version            show the version
   --help               show this text
 

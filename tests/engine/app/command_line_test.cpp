@@ -18,13 +18,15 @@ TEST(CommandLine, DefaultsWithoutArguments) {
   EXPECT_FALSE(c.playScript);
   EXPECT_FALSE(c.language);
   EXPECT_FALSE(c.seed);
+  EXPECT_FALSE(c.monkey);
 }
 
 TEST(CommandLine, EveryOptionWithSeparateAndInlineValues) {
   CommandLine c;
   std::string error;
   ASSERT_TRUE(CommandLine::Parse({"--headless", "--play-script", "run.play", "--data-dir=/tmp/d", "--pictures-dir",
-                                  "/tmp/p", "--lang", "zh_TW", "--window", "1920x1080", "--fullscreen", "--seed=42"},
+                                  "/tmp/p", "--lang", "zh_TW", "--window", "1920x1080", "--fullscreen", "--seed=42",
+                                  "--monkey", "4294967295", "--frames=1000000"},
                                  c, error))
       << error;
   EXPECT_TRUE(c.headless);
@@ -37,6 +39,8 @@ TEST(CommandLine, EveryOptionWithSeparateAndInlineValues) {
   EXPECT_EQ(c.height, 1080);
   EXPECT_TRUE(c.windowGiven);
   EXPECT_EQ(c.seed, 42u);
+  EXPECT_EQ(c.monkey, 4294967295u);
+  EXPECT_EQ(c.monkeyFrames, 1000000);
 
   ASSERT_TRUE(CommandLine::Parse({"--help"}, c, error));
   EXPECT_TRUE(c.help);
@@ -62,6 +66,9 @@ TEST(CommandLine, BadInputIsRefusedWithAReason) {
       {{"--seed", "-1"}, "whole number"},
       {{"--seed", "4294967296"}, "whole number"},
       {{"--seed", "7up"}, "whole number"},
+      {{"--monkey", "-3"}, "seed from 0"},
+      {{"--frames", "0"}, "count of 1 or more"},
+      {{"--frames", "1e6"}, "count of 1 or more"},
   };
   for (const auto& [args, reason] : cases) {
     CommandLine c;

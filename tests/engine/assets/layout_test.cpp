@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <vector>
 
 #include "engine/assets/component_registry.h"
@@ -17,6 +18,7 @@ struct Probe : Component {
   Color tint;
   Node* target = nullptr;
   std::vector<Node*> targets;
+  std::shared_ptr<Picture> picture;
   bool targetKnownAtAwake = false;
   enum class Mode { Off, On } mode = Mode::Off;
   void Awake() override { targetKnownAtAwake = target != nullptr; }
@@ -32,8 +34,13 @@ class LayoutTest : public ::testing::Test {
       f.NodeRef("target", p.target);
       f.NodeRefs("targets", [&p](std::vector<Node*> nodes) { p.targets = std::move(nodes); });
       f.Enum("mode", p.mode, {{"Off", Probe::Mode::Off}, {"On", Probe::Mode::On}});
+      f.Picture("picture", p.picture);
     });
   }
+  struct Case { const char* text; const char* expected; };
+  // Each text fails to load with an error containing its expected part.
+  void RunBrokenCases(std::span<const Case> cases);
+
   Scene scene;
   Node* parent = scene.CreateNode("Parent");
 };
@@ -72,9 +79,8 @@ TEST_F(LayoutTest, InstantiatesNamedCloneWithFieldsAndResolvedReferences) {
 }
 
 TEST_F(LayoutTest, MalformedLayoutsGiveOneClearErrorNamingFileAndPlace) {
-  struct Case { const char* text; const char* expected; };
   const Case cases[] = {
-      {R"({"name": "X", "children": [)", "Panel/Broken: not valid JSON"},
+      {R"({"name": "X", "children": [)", "Panel/Broken: node \"X\": field \"children\": not valid JSON"},
       {R"({"name": "X", "children": [{"name": "Y", "components": [{"type": "Nope"}]}]})",
        "Panel/Broken: node \"X/Y\": unknown component type \"Nope\""},
       {R"({"name": "X", "components": [{"type": "Probe", "speed": "fast"}]})",
@@ -92,6 +98,51 @@ TEST_F(LayoutTest, MalformedLayoutsGiveOneClearErrorNamingFileAndPlace) {
       {R"({"name": "X", "pos": [1]})", "node \"X\": \"pos\" must be [x, y]"},
       {R"({"name": "X", "colour": 1})", "unknown node field \"colour\""},
   };
+  RunBrokenCases(cases);
+}
+
+// Values no layout means, which once escaped as bare JSON errors, opened files
+// anywhere, or turned positions into NaN.
+TEST_F(LayoutTest, HostileValuesAreLayoutErrorsNamingFileAndNode) {
+  const Case cases[] = {
+      {R"({"name": "X", "children": [{"name": "Y", "size": [1e400, 0]}]})",
+       "Panel/Broken: node \"X/Y\": field \"size\": [json.exception.out_of_range.406]"},
+      {R"({"children": [{}, {"pos": [0, -1e400]}]})", "Panel/Broken: node \"Broken/#1\": field \"pos\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "speed": 1e999}]})",
+       "Panel/Broken: node \"X\": field \"components/#0/speed\""},
+      {R"({"name": "X", "size": [1e38, 1e38]})", "Panel/Broken: node \"X\": \"size\" must be [x, y]"},
+      {R"({"name": "X", "pos": [5, 1e7]})", "node \"X\": \"pos\" must be [x, y]"},
+      {R"({"name": "X", "rotation": 1e300})", "node \"X\": \"rotation\" must be a number within"},
+      {R"({"name": "X", "scale": -1e30})", "node \"X\": \"scale\" must be a number within"},
+      {R"({"name": "X", "scale": [1, 1e30]})", "node \"X\": \"scale\" must be [x, y]"},
+      {R"({"name": "X", "z": 1e300})", "node \"X\": \"z\" must be a number within"},
+      {R"({"name": "X", "components": [{"type": "Probe", "speed": 1e300}]})",
+       "node \"X\": component Probe: field \"speed\": expected a number within"},
+      {R"({"name": "X", "components": [{"type": "Probe", "tint": [1, 1, 1e39]}]})",
+       "node \"X\": component Probe: field \"tint\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "mode": 4294967297}]})",
+       "node \"X\": component Probe: field \"mode\""},
+      {R"({"name": "X", "components": [{"type": "Probe", "picture": {"thumb": "../../x", "name": "a"}}]})",
+       "node \"X\": component Probe: field \"picture\": \"../../x\" is no thumbnail archive name"},
+      {R"({"name": "X", "components": [{"type": "Probe", "picture": {"thumb": "/etc/x", "name": "a"}}]})",
+       "\"/etc/x\" is no thumbnail archive name"},
+      {R"({"name": "X", "components": [{"type": "Probe", "picture": {"thumb": "", "name": "a"}}]})",
+       "\"\" is no thumbnail archive name"},
+  };
+  RunBrokenCases(cases);
+}
+
+TEST_F(LayoutTest, LargeButSaneNumbersAreRead) {
+  auto layout = Layouts::Parse(R"({"name": "X", "size": [1e6, -1e6], "rotation": 720, "scale": 0.001,
+                                   "components": [{"type": "Probe", "speed": -1e6, "mode": 1}]})",
+                               "Prefabs/Big");
+  Node* x = Layouts::Instantiate(*layout, *parent);
+  EXPECT_FLOAT_EQ(x->rect().sizeDelta().x, 1e6f);
+  EXPECT_FLOAT_EQ(x->GetComponent<Probe>()->speed, -1e6f);
+  EXPECT_EQ(x->GetComponent<Probe>()->mode, Probe::Mode::On);
+}
+
+void LayoutTest::RunBrokenCases(std::span<const Case> cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     try {

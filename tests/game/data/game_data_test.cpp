@@ -180,6 +180,17 @@ TEST_F(GameDataTest, OwnedSuitsAreStoredThenTableSuitsNotYetListed) {
   }
 }
 
+TEST_F(GameDataTest, DamagedSuitListsGiveTheirReadablePartThenTheTableSuits) {
+  UseSuitTable({{101, SuitType::Dress}, {201, SuitType::Room}});
+  Store().SetString("ShopSuit", "1,x");
+  Store().SetString("RoomSuit", "abc");
+  GameData data;
+  EXPECT_THAT(data.GetDressSuit(), ElementsAre(1, 101));
+  EXPECT_THAT(data.GetRoomSuit(), ElementsAre(201));
+  data.SetRoomSuit(202);
+  EXPECT_THAT(data.GetRoomSuit(), ElementsAre(202, 201));
+}
+
 TEST_F(GameDataTest, AdsDressSuitsAreAPlainList) {
   UseSuitTable({{101, SuitType::Dress}});
   GameData data;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/scene/log.h"
 
 #include "tests/game/data/prefs_fixture.h"
 
@@ -90,12 +94,34 @@ TEST_F(PrefsDataTest, ListsAppendInOrderAndKeepDuplicates) {
   EXPECT_THAT(prefs.GetIntList("L"), IsEmpty());
 }
 
-TEST_F(PrefsDataTest, ListTextsThatDoNotParseFail) {
-  for (const char* text : {"", ",", "1,", ",1", "1,,2", "a", "1;2", "1,2x", "99999999999", "1.5"}) {
-    prefs.SetString("L", text);
-    EXPECT_THROW(prefs.GetIntList("L"), PrefsFormatError) << '"' << text << '"';
+TEST_F(PrefsDataTest, DamagedListsAreReadUpToTheirFirstBadPieceWithOneWarningPerKey) {
+  std::vector<std::string> warnings;
+  eng::LogSink old = eng::SetLogSink([&warnings](eng::LogLevel, std::string_view m) { warnings.emplace_back(m); });
+  struct Case { const char* text; std::vector<std::int32_t> read; };
+  const Case cases[] = {{"", {}},        {",", {}},        {"1,", {1}},   {",1", {}},
+                        {"1,,2", {1}},   {"a", {}},        {"1;2", {}},   {"1,2x,3", {1}},
+                        {"abc", {}},     {"1,x", {1}},     {"99999999999", {}}, {"4,1.5", {4}}};
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string key = "Damaged" + std::to_string(n++);
+    prefs.SetString(key, c.text);
+    EXPECT_EQ(prefs.GetIntList(key), c.read) << '"' << c.text << '"';
+    EXPECT_EQ(prefs.GetIntList(key), c.read) << "read again: \"" << c.text << '"';
+    EXPECT_EQ(Store().GetString(key), c.text) << "the stored text is left as it is";
   }
-  // What C# int.Parse accepts is read too.
+  // An entry of another type under a list key is no list either.
+  prefs.SetInt("DamagedInt", 7);
+  EXPECT_THAT(prefs.GetIntList("DamagedInt"), IsEmpty());
+  eng::SetLogSink(std::move(old));
+  ASSERT_EQ(warnings.size(), std::size(cases) + 1) << "one warning per damaged key, however often it is read";
+  EXPECT_NE(warnings[9].find("\"Damaged9\" = \"1,x\""), std::string::npos) << warnings[9];
+
+  // Adding to a damaged list keeps what reads, so the new value is not lost behind the damage.
+  prefs.SetString("DamagedThenAdded", "3,x,9");
+  prefs.SetList("DamagedThenAdded", 5);
+  EXPECT_EQ(Store().GetString("DamagedThenAdded"), "3,5");
+
+  // What C# int.Parse accepts is read too, and a sound list warns about nothing.
   prefs.SetString("L", " 4, +5 ,-6");
   EXPECT_THAT(prefs.GetIntList("L"), ElementsAre(4, 5, -6));
 }

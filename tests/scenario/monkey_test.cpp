@@ -1,0 +1,38 @@
+// The monkey's short run: seeded random input from a fresh install (the age
+// prompt, the guide and all) over every screen, with no error logged. It runs
+// as ctest's "monkey" of its own, and so under AddressSanitizer and UBSan in CI;
+// bench/monkey.sh runs the long one.
+#include "engine/host/app/monkey.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tests/game/logic/game_harness.h"
+
+namespace orl::testing {
+namespace {
+
+constexpr long long kFrames = MONKEY_FRAMES;
+
+TEST(Monkey, RandomInputReachesEveryScreenWithoutAnError) {
+  GameHarness game({}, true, eng::SystemLanguage::English, {1280, 720});
+  eng::Monkey monkey(game.host(), 12);
+  monkey.drawEvery = 30;  // the harness does not draw by itself
+  const eng::MonkeyReport report = monkey.Run(kFrames);
+  std::string screens;
+  for (const std::string& s : report.screens) screens += s + " ";
+  std::printf("monkey: %lld frames, %lld actions, %lld quits refused; screens: %s\n", report.frames, report.actions,
+              report.quitsRefused, screens.c_str());
+  EXPECT_EQ(report.frames, kFrames);
+  // The title, the first-run prompts, every screen and window that leads on.
+  for (const char* screen : {"StartPanel", "PrivacyPanel", "AgePanel", "GuidePanel", "DressPanel", "BookPanel",
+                             "RoomPanel", "DicePanel", "selectPanel", "PlotGuidePanel", "contactPanel",
+                             "MatrixPanel", "UserPanel", "ExitPanel"})
+    EXPECT_TRUE(report.screens.contains(screen)) << screen << " never opened";
+  for (const std::string& e : report.errors) ADD_FAILURE() << "error logged: " << e;
+}
+
+}  // namespace
+}  // namespace orl::testing
