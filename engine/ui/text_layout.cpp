@@ -89,7 +89,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
 
 class LineBuilder {
  public:
-  LineBuilder(const std::vector<TextRun>& runs, const TextLayoutParams& p) : runs_(runs), p_(p) {
+  LineBuilder(const std::vector<TextRun>& runs, const TextLayoutParams& p) : p_(p) {
     fonts_.reserve(runs.size());
     for (const auto& r : runs) fonts_.push_back(FontForRun(p.family, r, p.pixelScale));
   }
@@ -161,7 +161,6 @@ class LineBuilder {
     return 0;
   }
 
-  const std::vector<TextRun>& runs_;
   const TextLayoutParams& p_;
   std::vector<std::shared_ptr<Font>> fonts_;
   std::vector<TextLine> lines_;

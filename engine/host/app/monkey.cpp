@@ -80,7 +80,7 @@ MonkeyReport Monkey::Run(long long frames) {
     else LogToStandardError(level, message);
   });
   NoteScreens();
-  while (report_.frames < frameLimit_) Step();
+  while (report_.frames < frameLimit_ && !(enough && enough(report_))) Step();
   SetLogSink(std::move(previous));
   return report_;
 }
@@ -111,7 +111,7 @@ bool Monkey::AnyControl(Vec2& point) {
   // far, so that the run moves on to the buttons that lead elsewhere.
   std::string best;
   int bestTaps = 0;
-  for (int tries = 0, reached = 0; tries < 24 && reached < 4 && !controls_.empty(); ++tries) {
+  for (int tries = 0, reached = 0; tries < 48 && reached < 8 && !controls_.empty(); ++tries) {
     const std::size_t pick = static_cast<std::size_t>(Below(static_cast<int>(controls_.size())));
     std::string why;
     Vec2 at;
@@ -161,7 +161,15 @@ void Monkey::Hold(Vec2 at, int frames) {
   events.PointerUp(at);
 }
 
-void Monkey::Key() { host_.events().KeyDown(kKeys[static_cast<std::size_t>(Below(int(kKeys.size())))]); }
+void Monkey::Key() {
+  const std::string_view key = kKeys[static_cast<std::size_t>(Below(int(kKeys.size())))];
+  host_.events().KeyDown(key);
+  // Now and then the back key twice, as a player leaving the game presses it.
+  if (key == "escape" && Chance(30)) {
+    Frames(2 + Below(20));
+    host_.events().KeyDown(key);
+  }
+}
 
 void Monkey::Type() { host_.events().TextInput(kTexts[static_cast<std::size_t>(Below(int(kTexts.size())))]); }
 

@@ -37,9 +37,11 @@ class Monkey {
  public:
   Monkey(AppHost& host, std::uint32_t seed);
 
-  // Plays until `frames` frames have run. Errors logged meanwhile are collected
-  // (and still reach the log); the run goes on after them.
+  // Plays until `frames` frames have run, or sooner once `enough` (when set)
+  // says so after a step. Errors logged meanwhile are collected (and still
+  // reach the log); the run goes on after them.
   MonkeyReport Run(long long frames);
+  std::function<bool(const MonkeyReport&)> enough;
 
   // Called every so many frames with the report so far (progress lines).
   std::function<void(const MonkeyReport&)> progress;
