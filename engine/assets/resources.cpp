@@ -60,10 +60,18 @@ std::optional<std::string> ReadWholeFile(const fs::path& file) {
   if (!fs::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
+  // One read of the whole size, then whatever follows if the file grew meanwhile
+  // (a byte-by-byte stream copy cost a tenth of building a screen).
   std::string data;
   const auto size = fs::file_size(file, ec);
-  if (!ec) data.reserve(size_t(size));
-  data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!ec && size > 0) {
+    data.resize(size_t(size));
+    in.read(data.data(), std::streamsize(size));
+    data.resize(size_t(in.gcount()));
+    if (in.bad()) return std::nullopt;
+    if (!in.eof()) in.clear();
+  }
+  data.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return std::nullopt;
   return data;
 }
