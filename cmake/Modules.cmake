@@ -29,7 +29,7 @@ function(orlaine_test name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock PkgConfig::SDL2_IMAGE)
   target_compile_definitions(${name} PRIVATE
     ORLAINE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     ORLAINE_CONTENT_DIR="${ORLAINE_CONTENT_DIR}"

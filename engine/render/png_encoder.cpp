@@ -1,40 +1,48 @@
 #include "engine/render/png_encoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
+#include <png.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/assets/picture.h"
-#include "engine/assets/sdl_pixels.h"
 #include "engine/scene/log.h"
 
 namespace eng {
 namespace {
 
-// An SDL_RWops that appends everything written to a string.
-Sint64 SizeOf(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<std::string*>(rw->hidden.unknown.data1)->size()); }
-Sint64 Seek(SDL_RWops*, Sint64, int) { return -1; }
-size_t Read(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t Write(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-  auto* out = static_cast<std::string*>(rw->hidden.unknown.data1);
-  out->append(static_cast<const char*>(data), size * count);
-  return count;
+void AppendToString(png_structp png, png_bytep data, size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), size);
 }
-int Close(SDL_RWops* rw) {
-  SDL_FreeRW(rw);
-  return 0;
-}
+void NoFlush(png_structp) {}
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
 
-SDL_RWops* StringWriter(std::string& out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (!rw) return nullptr;
-  rw->size = SizeOf;
-  rw->seek = Seek;
-  rw->read = Read;
-  rw->write = Write;
-  rw->close = Close;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = &out;
-  return rw;
+// Writes the rows (r, g, b, a bytes per pixel) into `out`; `rgb` leaves the
+// alpha bytes out. png_error jumps back here, so nothing with a destructor
+// lives in this function.
+bool WritePng(const std::vector<png_bytep>& rows, int width, int height, bool rgb, std::string* out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_set_write_fn(png, out, AppendToString, NoFlush);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+               rgb ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  if (rgb) png_set_filler(png, 0, PNG_FILLER_AFTER);  // the rows carry a fourth byte to skip
+  png_write_image(png, const_cast<png_bytepp>(rows.data()));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
@@ -42,19 +50,16 @@ SDL_RWops* StringWriter(std::string& out) {
 std::optional<std::string> EncodePng(const Picture& picture, PngChannels channels) {
   if (!picture.valid()) return std::nullopt;
   const PixelBuffer straight = picture.StraightPixels();
-  SurfacePtr source = SurfaceOver(straight);
-  if (source && channels == PngChannels::Rgb) {
-    source.reset(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGB24, 0));
-    if (!source) {
-      LogError("png: cannot convert " + picture.name() + " to RGB: " + SDL_GetError());
-      return std::nullopt;
-    }
+  if (straight.empty()) {
+    LogError("png: cannot encode " + picture.name() + ": no pixels");
+    return std::nullopt;
   }
+  std::vector<png_bytep> rows(static_cast<size_t>(straight.height));
+  for (int y = 0; y < straight.height; ++y)
+    rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(const_cast<uint32_t*>(straight.Row(y)));
   std::string bytes;
-  SDL_RWops* rw = source ? StringWriter(bytes) : nullptr;
-  const int rc = rw ? IMG_SavePNG_RW(source.get(), rw, 1) : -1;
-  if (rc != 0 || bytes.empty()) {
-    LogError("png: cannot encode " + picture.name() + ": " + SDL_GetError());
+  if (!WritePng(rows, straight.width, straight.height, channels == PngChannels::Rgb, &bytes) || bytes.empty()) {
+    LogError("png: cannot encode " + picture.name());
     return std::nullopt;
   }
   return bytes;
