@@ -45,16 +45,14 @@ bool DressRole::SaveRole() {
   record.BodyColor = BodyColorID();
   record.HairColor = HairColorID();
   for (RoleItem* p : pictures) record.roleData.push_back(p->m_table.ID);
-  // An edited doll keeps the name the player gave her in the room; a new one gets the default.
-  // (A new doll's number is above every doll file, so only an edit finds one.)
-  const auto before = ReadSavedDoll(record.SaveNameID);
-  record.NickName = before ? before->NickName : Lang(kNickNameText, record.SaveNameID);
+  record.NickName = savedName_ ? *savedName_ : Lang(kNickNameText, record.SaveNameID);
   return WriteSavedDoll(record);
 }
 
 void DressRole::CreateBuyLocalData(int saveId) {
   auto record = ReadSavedDoll(saveId);
   if (!record) return;
+  savedName_ = record->NickName;
   SetHairColorID(record->HairColor);
   for (int id : record->RoleDataIDList())
     if (DressItem* button = DressData::Instance().GridItem(id)) DressItemMgr::Instance().CreateByData(*button);

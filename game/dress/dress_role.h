@@ -3,6 +3,9 @@
 // skin-tinted hand line) whose pictures are registered in the dress screen's
 // shared registry. Saves the doll to its save file and rebuilds it from one or
 // from a suit of the suit book.
+#include <optional>
+#include <string>
+
 #include "game/doll/doll_colour.h"
 #include "game/doll/layered_doll.h"
 
@@ -13,9 +16,11 @@ class DressRole : public LayeredDoll {
   // The doll of the open dress screen, or null.
   static DressRole* Instance();
 
-  // Writes the doll to "BodyDir/BodySave_<currentSaveID>.data".
+  // Writes the doll to "BodyDir/BodySave_<currentSaveID>.data": a doll rebuilt
+  // from her file keeps the name the player gave her, a new one gets the default.
   bool SaveRole();
-  // Rebuilds the doll from save file `saveId`; an unreadable file changes nothing.
+  // Rebuilds the doll (and keeps her name) from save file `saveId`; an
+  // unreadable file changes nothing.
   void CreateBuyLocalData(int saveId);
   // Puts on every item of book `bookId`, and gives the hair the colour its card shows.
   void CreateByBook(int bookId);
@@ -32,6 +37,9 @@ class DressRole : public LayeredDoll {
   // The registry outlives this doll only until the dress screen is gone, so a
   // picture destroyed after the doll still leaves it.
   void WatchPicture(RoleItem& picture) override;
+
+ private:
+  std::optional<std::string> savedName_;  // of the file she was rebuilt from
 };
 
 }  // namespace orl
