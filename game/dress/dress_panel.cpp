@@ -8,11 +8,9 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/text.h"
 #include "game/base/guarded.h"
 #include "game/base/instance_slot.h"
 #include "game/catalogue/slide.h"
-#include "game/catalogue/tab_name.h"
 #include "game/core/required.h"
 #include "game/core/sound_effects.h"
 #include "game/data/suit_items.h"
@@ -21,11 +19,9 @@
 #include "game/data/common_data.h"
 #include "game/base/content_error.h"
 #include "game/data/event_temp_data.h"
-#include "game/data/language_manager.h"
 #include "game/data/saved_dolls.h"
 #include "game/core/toast_tip.h"
 #include "game/dress/color_panel.h"
-#include "game/dress/doll_export.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_horizontal_item.h"
 #include "game/dress/dress_item.h"
@@ -60,8 +56,6 @@ constexpr float kDollX = -100.0f;
 constexpr float kCatalogueOutX = -540.0f;
 constexpr float kCatalogueFoldedX = 100.0f;
 constexpr float kMenuFoldedX = -180.0f;
-constexpr int kExportName = 12852;
-constexpr int kExportLabel = 12870;
 
 // The save events, after either button of the save dialog.
 void ReportSave() {
@@ -164,13 +158,8 @@ void DressPanel::Inited() {
   // 10. A dice board opened from here would return here; 11. the visit is reported.
   data.M_ToDiceWay = ToDiceWay::Dress;
   TrackEvent("DressPanel");
-  // 12. The keyboard and the doll's picture.
+  // 12. The keyboard.
   DressKeyboardFocus::Attach(*panelTransform, Child("UI/Scroll/KeyFocus"));
-  OnPress("UI/Tools/Export", [this] {
-    if (DressRole* role = DressRole::Instance()) ExportDollPicture(node().scene(), role->node());
-  });
-  TabName::Attach(Child("UI/Tools/Export"), kExportName);
-  if (auto* label = Child("UI/Tools/Export/Text").GetComponent<eng::Text>()) label->text = Lang(kExportLabel);
 }
 
 void DressPanel::BuildCatalogue() {

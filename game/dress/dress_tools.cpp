@@ -11,12 +11,15 @@
 #include "game/base/content_error.h"
 #include "game/base/guarded.h"
 #include "game/base/instance_slot.h"
+#include "game/catalogue/tab_name.h"
 #include "game/core/panel_controller.h"
 #include "game/core/toast_tip.h"
 #include "game/data/language_manager.h"
+#include "game/dress/doll_export.h"
 #include "game/dress/dress_data.h"
 #include "game/dress/dress_item.h"
 #include "game/dress/dress_item_mgr.h"
+#include "game/dress/dress_role.h"
 #include "game/dress/look_code.h"
 #include "game/dress/random_look.h"
 
@@ -51,6 +54,7 @@ void DressTools::Awake() {
       {"Random", kRandomText, &DressTools::DressRandomLook},
       {"Copy", kCopyText, &DressTools::CopyLookCode},
       {"Paste", kPasteText, &DressTools::PasteLookCode},
+      {"Export", kExportText, &DressTools::ExportPicture},
   };
   for (const Control& control : kControls) {
     eng::Node* node = this->node().Find(control.name);
@@ -62,6 +66,7 @@ void DressTools::Awake() {
     if (control.action == &DressTools::Undo) undo_ = button;
     if (control.action == &DressTools::Redo) redo_ = button;
   }
+  TabName::Attach(*node().Find("Export"), kExportName);  // the loop above found it
   ShowButtonStates();
 }
 
@@ -133,6 +138,10 @@ void DressTools::PasteLookCode() {
   // A code written by hand can hold a pair the outfit rules never let on together.
   if (!FitsTogether(reading.look)) return Toast(kDamagedToast);
   Wear(reading.look, true);
+}
+
+void DressTools::ExportPicture() {
+  if (DressRole* role = DressRole::Instance()) ExportDollPicture(node().scene(), role->node());
 }
 
 void DressTools::ShowButtonStates() {

@@ -31,6 +31,9 @@ class DressTools : public eng::Component {
   static constexpr int kDamagedToast = 12807;
   static constexpr int kNewerToast = 12808;
   static constexpr int kNotOwnedToast = 12809;
+  // The doll picture's label and name tag (the picture's own text block).
+  static constexpr int kExportText = 12870;
+  static constexpr int kExportName = 12852;
 
   // The bar of the open dress screen, or null.
   static DressTools* Instance();
@@ -44,6 +47,8 @@ class DressTools : public eng::Component {
   void DressRandomLook();
   void CopyLookCode();
   void PasteLookCode();
+  // The doll alone as a picture in the pictures folder (doll_export.h).
+  void ExportPicture();
 
   const DressHistory& history() const { return history_; }
 
